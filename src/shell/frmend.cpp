@@ -1,0 +1,75 @@
+#include "frmend.h"
+
+#include "frmabout.h"
+#include "frmintro.h"
+#include "screen_flow.h"
+#include "toolkit/colour.h"
+
+namespace tallowmere {
+
+using namespace toolkit;
+
+namespace {
+
+FormDesign formDesign()
+{
+    return {
+        .caption = QObject::tr("Well Done!"),
+        .geometry = {675, 1140, 7080, 2805},
+        .background = colour(0x00C0FFC0),
+        .border = BorderStyle::FixedDialog,
+        .minButton = false,
+        .maxButton = false,
+        .icon = QStringLiteral(":/assets/tallowmere.svg"),
+    };
+}
+
+FontSpec timesBold(qreal points)
+{
+    return {QStringLiteral("Times New Roman"), points, true};
+}
+
+} // namespace
+
+FrmEnd::FrmEnd() : Form(formDesign())
+{
+    Surface* s = client();
+    // Created in tab order: "E&xit Program" first, so it has the focus at open.
+    Command3D1 = new Command3D(s, {.rect = {4440, 1800, 1875, 780},
+                                   .caption = tr("E&xit Program"),
+                                   .font = timesBold(12)});
+    Command3D2 = new Command3D(s, {.rect = {720, 1800, 1875, 780},
+                                   .caption = tr("&Try Again"),
+                                   .font = timesBold(12)});
+    Label2 = new Label(s, {.rect = {1065, 30, 4950, 915},
+                           .caption = tr("Well Done."),
+                           .font = timesBold(39.75),
+                           .transparent = true,
+                           .alignment = Qt::AlignHCenter});
+    Label1 = new Label(s, {.rect = {525, 1050, 5865, 885},
+                           .caption = tr("You have now finished the carbon cycle challenge.  "
+                                         "Now choose one of the buttons below."),
+                           .font = timesBold(13.5),
+                           .transparent = true,
+                           .alignment = Qt::AlignHCenter,
+                           .wordWrap = true});
+    fitClientToLayout();
+    Command3D1->setFocus();
+
+    connect(Command3D2, &QAbstractButton::clicked, this, &FrmEnd::Command3D2_Click);
+    connect(Command3D1, &QAbstractButton::clicked, this, &FrmEnd::Command3D1_Click);
+}
+
+void FrmEnd::Command3D2_Click()
+{
+    unloadScreen<FrmEnd>();
+    showScreen<FrmIntro>();
+}
+
+void FrmEnd::Command3D1_Click()
+{
+    unloadScreen<FrmEnd>();
+    showScreen<FrmAbout>();
+}
+
+} // namespace tallowmere

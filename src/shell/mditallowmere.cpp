@@ -1,0 +1,44 @@
+#include "mditallowmere.h"
+
+#include "frmabout.h"
+#include "frmintro.h"
+#include "screen_flow.h"
+#include "toolkit/picture_cache.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace tallowmere {
+
+namespace {
+
+const toolkit::TwipRect designGeometry{75, 390, 9450, 6780};
+// Room for the whole of the largest document screen, the word fill, with a small margin.
+const QSize clientTwips{9600, 6495};
+
+} // namespace
+
+MDITallowmere::MDITallowmere()
+    : MdiFrame(tr("Tallowmere"), designGeometry, clientTwips)
+{
+    setWindowIcon(toolkit::PictureCache::icon(QStringLiteral(":/assets/tallowmere.svg")));
+
+    mnuFile = new QMenu(tr("&File"), this);
+    mnuExit = mnuFile->addAction(tr("E&xit"));
+    mnuStart = new QAction(tr("Re&Start"), this);
+    connect(mnuExit, &QAction::triggered, this, &MDITallowmere::mnuExit_Click);
+    connect(mnuStart, &QAction::triggered, this, &MDITallowmere::mnuStart_Click);
+    setOwnMenu({mnuFile->menuAction(), mnuStart});
+}
+
+void MDITallowmere::mnuExit_Click()
+{
+    showScreen<FrmAbout>();
+}
+
+void MDITallowmere::mnuStart_Click()
+{
+    showScreen<FrmIntro>();
+}
+
+} // namespace tallowmere

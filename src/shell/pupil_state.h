@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// The values that outlive a single screen. One instance each for the whole run; nothing is
+// saved. Only gPupilNames and gGoes carry anything from one screen to another.
+namespace tallowmere {
+
+extern QString gPupilNames;
+extern int gGoes;
+extern int gDiagramScore;
+
+// One flag per diagram item, 1 while that item is right.
+extern int gOkLblCond;
+extern int gOkLblEvapor;
+extern int gOkLbl3;
+extern int gOkLbl4;
+extern int gOkLbl5;
+extern int gOkLbl6;
+extern int gOkLabel1;
+extern int gOkLine1;
+extern int gOkLine2;
+extern int gOkLine5;
+
+// Puts every shared value back to its value at program start.
+void resetPupilState();
+
+// The one normalisation of typed text, for the pupil names and the printing password alike:
+// white space at either end goes, everything between stays as typed.
+QString normaliseTyped(const QString& typed);
+
+} // namespace tallowmere

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "mditallowmere.h"
+#include "toolkit/screens.h"
+
+#include <type_traits>
+
+// The screen operations through which one screen acts on another: Show, Unload, load by use,
+// enable, disable and End.
+namespace tallowmere {
+
+template <class T> T& showScreen()
+{
+    return toolkit::Screens::instance().show<T>();
+}
+
+template <class T> void unloadScreen()
+{
+    toolkit::Screens::instance().unload<T>();
+}
+
+// Load by use: a screen whose controls are read or written is loaded, hidden, if need be.
+template <class T> T& useScreen()
+{
+    return toolkit::Screens::instance().use<T>();
+}
+
+template <class T> T* loadedScreen()
+{
+    return toolkit::Screens::instance().loaded<T>();
+}
+
+MDITallowmere& mainWindow();
+
+template <class T> void setScreenEnabled(bool enabled)
+{
+    if constexpr (std::is_same_v<T, MDITallowmere>)
+        mainWindow().setEnabled(enabled);
+    else
+        toolkit::Screens::instance().setEnabled<T>(enabled);
+}
+
+template <class T> void enableScreen()
+{
+    setScreenEnabled<T>(true);
+}
+
+template <class T> void disableScreen()
+{
+    setScreenEnabled<T>(false);
+}
+
+void endProgram();
+
+} // namespace tallowmere

@@ -1,0 +1,236 @@
+#include "controls.h"
+
+#include "colour.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QStyleOptionFocusRect>
+
+namespace toolkit {
+
+namespace {
+
+// A raised (or, pressed, sunken) bevel of the given width inside a rectangle.
+void drawBevel(QPainter& painter, const QRectF& r, int width, bool sunken)
+{
+    const QColor light = sunken ? SystemColour::buttonShadow : SystemColour::buttonHighlight;
+    const QColor dark = sunken ? SystemColour::buttonHighlight : SystemColour::buttonShadow;
+    for (int i = 0; i < width; ++i) {
+        const QRectF b = r.adjusted(i, i, -i, -i);
+        painter.fillRect(QRectF(b.left(), b.top(), b.width(), 1), light);
+        painter.fillRect(QRectF(b.left(), b.top(), 1, b.height()), light);
+        painter.fillRect(QRectF(b.left(), b.bottom() - 1, b.width(), 1), dark);
+        painter.fillRect(QRectF(b.right() - 1, b.top(), 1, b.height()), dark);
+    }
+}
+
+} // namespace
+
+// ---- Command3D --------------------------------------------------------------------------
+
+Command3D::Command3D(Surface* surface, const ButtonDesign& design)
+    : QAbstractButton(surface), textColour_(design.textColour)
+{
+    setText(design.caption);
+    setFont(designFont(design.font));
+    setFocusPolicy(Qt::StrongFocus);
+    surface->place(this, design.rect);
+}
+
+void Command3D::paintButton(QPainter& painter, const QRectF& rect, const QString& caption,
+                            const QFont& font, const QColor& textColour, bool down, bool focus)
+{
+    painter.save();
+    painter.fillRect(rect, SystemColour::buttonFace);
+    const bool roomy = rect.height() >= 16;
+    const int bevel = roomy ? 2 : 1;
+    painter.setPen(QPen(Qt::black, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
+    drawBevel(painter, rect.adjusted(1, 1, -1, -1), bevel, down);
+
+    QRectF textArea = rect.adjusted(1 + bevel, 1 + bevel, -1 - bevel, -1 - bevel);
+    if (down)
+        textArea.translate(1, 1);
+    painter.setFont(font);
+    painter.setPen(textColour);
+    painter.drawText(textArea, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+    if (focus && roomy) {
+        const QRectF text = painter.boundingRect(textArea, Qt::AlignCenter | Qt::TextShowMnemonic,
+                                                 caption);
+        QPen dotted(Qt::black, 1.0, Qt::DotLine);
+        painter.setPen(dotted);
+        painter.drawRect(text.adjusted(-2.5, -0.5, 1.5, -0.5).intersected(textArea));
+    }
+    painter.restore();
+}
+
+void Command3D::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const bool down = isDown() || isChecked();
+    paintButton(painter, rect(), text(), font(), isEnabled() ? textColour_ : SystemColour::buttonShadow,
+                down, hasFocus());
+    if (hasFocus() && height() < 16) {
+        // Too small for a focus rectangle round the text: mark the whole face instead.
+        painter.setPen(QPen(Qt::black, 1.0, Qt::DotLine));
+        painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    }
+}
+
+// ---- CommandButton ----------------------------------------------------------------------
+
+CommandButton::CommandButton(Surface* surface, const ButtonDesign& design)
+    : QPushButton(design.caption, surface)
+{
+    setFont(designFont(design.font));
+    setAutoDefault(false);
+    surface->place(this, design.rect);
+}
+
+// ---- Panel3D ----------------------------------------------------------------------------
+
+Panel3D::Panel3D(Surface* surface, const PanelDesign& design)
+    : Surface(surface), caption_(design.caption), textColour_(design.textColour)
+{
+    setFont(designFont(design.font));
+    setBackground(SystemColour::buttonFace);
+    surface->place(this, design.rect);
+}
+
+void Panel3D::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void Panel3D::paintFace(QPainter& painter)
+{
+    const QRectF r = rect();
+    painter.fillRect(r, SystemColour::buttonFace);
+    drawBevel(painter, r, 1, false);
+    painter.setFont(font());
+    painter.setPen(textColour_);
+    painter.drawText(r.adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, caption_);
+}
+
+// ---- Frame ------------------------------------------------------------------------------
+
+Frame::Frame(Surface* surface, const FrameDesign& design)
+    : Surface(surface), caption_(design.caption), textColour_(design.textColour)
+{
+    setFont(designFont(dialogFont()));
+    setBackground(design.backColour);
+    surface->place(this, design.rect);
+}
+
+void Frame::paintFace(QPainter& painter)
+{
+    painter.fillRect(rect(), background());
+    const QFontMetricsF metrics(font());
+    const qreal middle = std::floor(metrics.height() / 2) + 0.5;
+    painter.setPen(QPen(textColour_, 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(0.5, middle, -0.5, -0.5));
+    const QRectF text(8, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
+    painter.fillRect(text, background());
+    painter.setFont(font());
+    painter.drawText(text, Qt::AlignCenter, caption_);
+}
+
+// ---- TextBox ----------------------------------------------------------------------------
+
+TextBox::TextBox(Surface* surface, const TextBoxDesign& design) : QLineEdit(surface)
+{
+    setFont(designFont(design.font));
+    setFrame(design.border);
+    QPalette p = palette();
+    p.setColor(QPalette::Text, design.textColour);
+    p.setColor(QPalette::Base, design.backColour);
+    setPalette(p);
+    if (!design.border)
+        setTextMargins(0, 0, 0, 0);
+    surface->place(this, design.rect);
+}
+
+int TextBox::keyAscii(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    default:
+        break;
+    }
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return -1;
+    const QString text = event.text();
+    if (text.size() != 1 || !text.at(0).isPrint())
+        return -1;
+    return text.at(0).unicode();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    const int typed = keyAscii(*event);
+    if (typed < 0) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    int code = typed;
+    QPointer<TextBox> self(this);
+    emit keyPress(code);
+    if (!self || !isVisible())
+        return; // the handler closed this box's screen
+    if (code == typed)
+        QLineEdit::keyPressEvent(event);
+    else
+        applyKeyAscii(code, event);
+}
+
+void TextBox::applyKeyAscii(int code, QKeyEvent* original)
+{
+    switch (code) {
+    case 0:
+        return;
+    case 8:
+        backspace();
+        return;
+    case 13:
+    case 27:
+        if (original)
+            QLineEdit::keyPressEvent(original);
+        return;
+    default:
+        insert(QString(QChar(code)));
+    }
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Text composed by an input method is typed too: each committed character passes the
+    // KeyPress handler like a key.
+    const QString committed = event->commitString();
+    if (committed.isEmpty() || !event->preeditString().isEmpty() ||
+        event->replacementLength() != 0) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QPointer<TextBox> self(this);
+    for (const QChar c : committed) {
+        int code = c.unicode();
+        emit keyPress(code);
+        if (!self || !isVisible())
+            return;
+        applyKeyAscii(code, nullptr);
+    }
+    event->accept();
+}
+
+} // namespace toolkit

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "fonts.h"
+#include "surface.h"
+#include "twips.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace toolkit {
+
+struct ButtonDesign {
+    TwipRect rect;
+    QString caption;
+    FontSpec font = dialogFont();
+    QColor textColour = Qt::black;
+};
+
+// The raised grey 3D command button. Its caption's "&" marks the Alt access key.
+class Command3D : public QAbstractButton {
+    Q_OBJECT
+public:
+    Command3D(Surface* surface, const ButtonDesign& design);
+
+    QColor textColour() const { return textColour_; }
+    // The face of a button drawn anywhere, for pictures of the program's own controls.
+    static void paintButton(QPainter& painter, const QRectF& rect, const QString& caption,
+                            const QFont& font, const QColor& textColour, bool down, bool focus);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor textColour_;
+};
+
+// A standard push button of a dialog screen.
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(Surface* surface, const ButtonDesign& design);
+};
+
+struct PanelDesign {
+    TwipRect rect;
+    QString caption;
+    FontSpec font = dialogFont();
+    QColor textColour = Qt::black;
+};
+
+// The grey 3D panel with a raised bevel and its caption centred across it. Items and controls
+// placed on it lie over the caption.
+class Panel3D : public Surface {
+    Q_OBJECT
+public:
+    Panel3D(Surface* surface, const PanelDesign& design);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+protected:
+    void paintFace(QPainter& painter) override;
+
+private:
+    QString caption_;
+    QColor textColour_;
+};
+
+struct FrameDesign {
+    TwipRect rect;
+    QString caption;
+    QColor backColour = Qt::white;
+    QColor textColour = Qt::black;
+};
+
+// A group frame with its caption in the top border.
+class Frame : public Surface {
+    Q_OBJECT
+public:
+    Frame(Surface* surface, const FrameDesign& design);
+
+    QString caption() const { return caption_; }
+
+protected:
+    void paintFace(QPainter& painter) override;
+
+private:
+    QString caption_;
+    QColor textColour_;
+};
+
+struct TextBoxDesign {
+    TwipRect rect;
+    FontSpec font;
+    QColor textColour = Qt::black;
+    QColor backColour = Qt::white;
+    bool border = true;
+};
+
+// A single-line text box that hands every typed character to its KeyPress handler first. The
+// handler may change the character code: 0 swallows the key, 8 makes it a Backspace.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(Surface* surface, const TextBoxDesign& design);
+
+signals:
+    void keyPress(int& keyAscii);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    // The character code a key produces, or -1 for a key that types no character.
+    static int keyAscii(const QKeyEvent& event);
+    void applyKeyAscii(int code, QKeyEvent* original);
+};
+
+} // namespace toolkit

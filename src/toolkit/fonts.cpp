@@ -1,0 +1,49 @@
+#include "fonts.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace toolkit {
+
+namespace {
+
+const QHash<QString, QString>& substitutions()
+{
+    static const QHash<QString, QString> table{
+        {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("MS Serif"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
+    };
+    return table;
+}
+
+} // namespace
+
+QString installedFace(const QString& designFace)
+{
+    return substitutions().value(designFace, designFace);
+}
+
+int pointsToPixels(qreal points)
+{
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+QFont designFont(const FontSpec& spec)
+{
+    QFont f;
+    // The design face stays second in line, for a machine that has it and not the stand-in.
+    f.setFamilies({installedFace(spec.face), spec.face});
+    f.setPixelSize(pointsToPixels(spec.points));
+    f.setBold(spec.bold);
+    // Unhinted advances keep a line of text the same length on every platform and scale.
+    f.setHintingPreference(QFont::PreferVerticalHinting);
+    return f;
+}
+
+FontSpec dialogFont()
+{
+    return {QStringLiteral("MS Sans Serif"), 8.25, true};
+}
+
+} // namespace toolkit

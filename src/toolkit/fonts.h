@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace toolkit {
+
+// A font as the screens' designs give it: a face name, a size in points and bold or not.
+struct FontSpec {
+    QString face;
+    qreal points = 8.25;
+    bool bold = false;
+};
+
+// The face that stands in for a design face on this machine (metric-compatible where one
+// exists), so that text laid out in points fills the same room everywhere.
+QString installedFace(const QString& designFace);
+
+// Points become logical pixels at 96 dpi, whatever the platform reports, so that the text
+// agrees with the twip layout.
+int pointsToPixels(qreal points);
+
+QFont designFont(const FontSpec& spec);
+
+// The font of standard buttons and frame captions on dialog screens.
+FontSpec dialogFont();
+
+} // namespace toolkit

@@ -1,0 +1,139 @@
+#include "form.h"
+
+#include "picture_cache.h"
+#include "screens.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace toolkit {
+
+namespace {
+
+// The frame the old platform drew round a window of each border style, in pixels: the side
+// border and the title bar. They turn the designs' outer sizes into client sizes.
+struct FrameMetrics {
+    int side;
+    int title;
+};
+
+FrameMetrics frameMetrics(BorderStyle border)
+{
+    switch (border) {
+    case BorderStyle::None:
+        return {0, 0};
+    case BorderStyle::FixedSingle:
+        return {1, 20};
+    case BorderStyle::FixedDialog:
+    case BorderStyle::Sizable:
+        break;
+    }
+    return {4, 20};
+}
+
+constexpr int menuBarHeight = 20;
+constexpr int layoutMarginTwips = 120;
+
+Qt::WindowFlags flagsFor(const FormDesign& d)
+{
+    if (d.document)
+        return Qt::Widget;
+    switch (d.border) {
+    case BorderStyle::None:
+        return Qt::Window | Qt::FramelessWindowHint;
+    case BorderStyle::FixedSingle:
+    case BorderStyle::FixedDialog: {
+        Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (d.minButton)
+            f |= Qt::WindowMinimizeButtonHint;
+        return f;
+    }
+    case BorderStyle::Sizable:
+        break;
+    }
+    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (d.minButton)
+        f |= Qt::WindowMinimizeButtonHint;
+    if (d.maxButton)
+        f |= Qt::WindowMaximizeButtonHint;
+    return f;
+}
+
+} // namespace
+
+Form::Form(const FormDesign& design) : QWidget(nullptr, flagsFor(design)), design_(design)
+{
+    setWindowTitle(design.caption);
+    if (!design.icon.isEmpty())
+        setWindowIcon(PictureCache::icon(design.icon));
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    client_ = new Surface(this);
+    client_->setBackground(design.background);
+    client_->setAutoFillBackground(false);
+    layout_->addWidget(client_, 1);
+    if (!design.document)
+        move(design.geometry.toWholePixels().topLeft());
+    resize(designClientSize());
+}
+
+QMenuBar* Form::menuBar()
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        layout_->setMenuBar(menuBar_);
+    }
+    return menuBar_;
+}
+
+bool Form::isShown() const
+{
+    if (isHidden())
+        return false;
+    return !isDocument() || (parentWidget() && !parentWidget()->isHidden());
+}
+
+QSize Form::designClientSize() const
+{
+    const QRect outer = design_.geometry.toWholePixels();
+    if (design_.document)
+        return outer.size();
+    const FrameMetrics frame = frameMetrics(design_.border);
+    const int menu = menuBar_ ? menuBarHeight : 0;
+    return {outer.width() - 2 * frame.side, outer.height() - 2 * frame.side - frame.title - menu};
+}
+
+void Form::fitClientToLayout()
+{
+    QRectF extent;
+    for (const Item* item : client_->items())
+        extent = extent.united(item->bounds());
+    for (const QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        extent = extent.united(QRectF(child->geometry()));
+    const int margin = toWholePixels(layoutMarginTwips);
+    const QSize design = designClientSize();
+    const QSize client(std::max<int>(design.width(), std::ceil(extent.right()) + margin),
+                       std::max<int>(design.height(), std::ceil(extent.bottom()) + margin));
+    client_->setMinimumSize(client);
+    const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    const QSize window(client.width(), client.height() + menu);
+    if (design_.border == BorderStyle::Sizable || design_.document)
+        resize(window);
+    else
+        setFixedSize(window);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // The screen goes through Unload itself; Qt's own close would only hide it.
+    event->ignore();
+    Screens::instance().closeByFrame(this);
+}
+
+} // namespace toolkit

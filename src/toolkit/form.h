@@ -1,0 +1,72 @@
+#pragma once
+
+#include "surface.h"
+#include "twips.h"
+
+#include <QList>
+#include <QWidget>
+
+class QAction;
+class QMenuBar;
+class QVBoxLayout;
+
+namespace toolkit {
+
+enum class BorderStyle { None, FixedSingle, Sizable, FixedDialog };
+
+struct FormDesign {
+    QString caption;
+    // The outer frame: on the desktop for a top-level screen, in the main window's client
+    // area for a document screen.
+    TwipRect geometry;
+    QColor background = Qt::white;
+    BorderStyle border = BorderStyle::Sizable;
+    bool minButton = true;
+    bool maxButton = true;
+    QString icon;
+    bool document = false;
+};
+
+// A screen: a window that owns its controls. Its client area is a surface with the drawn items
+// and the window controls; a top-level screen may carry its own menu bar, a document screen a
+// menu that replaces the main window's while it is the active child.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const FormDesign& design);
+
+    const FormDesign& design() const { return design_; }
+    bool isDocument() const { return design_.document; }
+    Surface* client() const { return client_; }
+    QMenuBar* menuBar();
+    QList<QAction*> documentMenu() const { return documentMenu_; }
+
+    // The screen's own enabled flag, apart from a disabled main window around it.
+    bool isEnabledFlag() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    bool isShown() const;
+
+    // Makes the client area at least big enough for every control of the layout, with a
+    // small margin, and never smaller than the design's client area.
+    void fitClientToLayout();
+
+    // The Load and Unload events of the screen.
+    virtual void formLoad() {}
+    virtual void formUnload() {}
+    // Called instead of Unload work when the pupil closes the window by its frame.
+    virtual void closedByFrame() {}
+
+protected:
+    void setDocumentMenu(const QList<QAction*>& actions) { documentMenu_ = actions; }
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QSize designClientSize() const;
+
+    FormDesign design_;
+    QVBoxLayout* layout_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    Surface* client_ = nullptr;
+    QList<QAction*> documentMenu_;
+};
+
+} // namespace toolkit

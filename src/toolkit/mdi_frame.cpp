@@ -1,0 +1,106 @@
+#include "mdi_frame.h"
+
+#include "colour.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+namespace toolkit {
+
+MdiFrame::MdiFrame(const QString& caption, const TwipRect& geometry, const QSize& clientTwips)
+    : caption_(caption), area_(new QMdiArea(this))
+{
+    menuBar()->setNativeMenuBar(false);
+    area_->setBackground(SystemColour::appWorkspace);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area_->setMinimumSize(toWholePixels(clientTwips.width()), toWholePixels(clientTwips.height()));
+    setCentralWidget(area_);
+    connect(area_, &QMdiArea::subWindowActivated, this, &MdiFrame::refresh);
+    setWindowTitle(caption_);
+    move(geometry.toWholePixels().topLeft());
+}
+
+void MdiFrame::setOwnMenu(const QList<QAction*>& actions)
+{
+    ownMenu_ = actions;
+    refresh();
+}
+
+QMdiSubWindow* MdiFrame::subWindowOf(const Form* form) const
+{
+    for (QMdiSubWindow* sub : area_->subWindowList())
+        if (sub->widget() == form)
+            return sub;
+    return nullptr;
+}
+
+void MdiFrame::showDocument(Form* form)
+{
+    QMdiSubWindow* sub = subWindowOf(form);
+    if (!sub) {
+        sub = area_->addSubWindow(form, Qt::SubWindow);
+        // Closing goes through the screen's Unload, which removes the window itself.
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub->setWindowIcon(form->windowIcon());
+        connect(form, &QWidget::windowTitleChanged, this, &MdiFrame::refresh);
+    }
+    form->show();
+    sub->showMaximized();
+    area_->setActiveSubWindow(sub);
+    sub->raise();
+    form->setFocus();
+    if (QWidget* first = form->nextInFocusChain(); first && form->focusWidget() == nullptr)
+        first->setFocus();
+    refresh();
+}
+
+void MdiFrame::removeDocument(Form* form)
+{
+    if (QMdiSubWindow* sub = subWindowOf(form)) {
+        area_->removeSubWindow(sub);
+        sub->deleteLater();
+        // The next child in line becomes the active one, as the platform's frame does.
+        const QList<QMdiSubWindow*> rest = area_->subWindowList(QMdiArea::StackingOrder);
+        if (!rest.isEmpty()) {
+            rest.last()->showMaximized();
+            area_->setActiveSubWindow(rest.last());
+        }
+    }
+    refresh();
+}
+
+Form* MdiFrame::activeDocument() const
+{
+    QMdiSubWindow* sub = area_->currentSubWindow();
+    if (!sub) {
+        const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
+        sub = stack.isEmpty() ? nullptr : stack.last();
+    }
+    return sub ? qobject_cast<Form*>(sub->widget()) : nullptr;
+}
+
+void MdiFrame::refresh()
+{
+    Form* active = activeDocument();
+    const QList<QAction*> menu =
+        active && !active->documentMenu().isEmpty() ? active->documentMenu() : ownMenu_;
+    if (menuBar()->actions() != menu) {
+        menuBar()->clear();
+        menuBar()->addActions(menu);
+    }
+    setWindowTitle(active ? QStringLiteral("%1 - [%2]").arg(caption_, active->windowTitle())
+                          : caption_);
+}
+
+void MdiFrame::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window by its frame ends the program, top-level screens and all.
+    event->ignore();
+    Screens::instance().end();
+}
+
+} // namespace toolkit

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "form.h"
+
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <typeindex>
+
+class QMainWindow;
+
+namespace toolkit {
+
+// Where document screens live: the main window's multiple-document area.
+class DocumentHost {
+public:
+    virtual ~DocumentHost() = default;
+    virtual QMainWindow* frame() = 0;
+    // Shows a document screen maximised in front of the others and makes it the active child.
+    virtual void showDocument(Form* form) = 0;
+    virtual void removeDocument(Form* form) = 0;
+};
+
+enum class ScreenState { NotLoaded, LoadedHidden, Shown };
+
+// The registry behind the screen operations. A screen class has at most one loaded instance;
+// using it loads it, Unload discards it. An unloaded screen's object goes away only when the
+// event loop next runs, so a handler may unload its own screen and carry on.
+class Screens {
+public:
+    static Screens& instance();
+
+    void setHost(DocumentHost* host) { host_ = host; }
+    DocumentHost* host() const { return host_; }
+    // What End does once every screen is closed; the program quits its event loop.
+    void setEndAction(std::function<void()> action) { endAction_ = std::move(action); }
+
+    template <class T> T* loaded() const { return static_cast<T*>(find(typeid(T))); }
+
+    // Load by use: the loaded screen, loading it (and running its Load) if need be.
+    template <class T> T& use()
+    {
+        if (T* form = loaded<T>())
+            return *form;
+        auto* form = new T();
+        adopt(typeid(T), form);
+        form->formLoad();
+        return *form;
+    }
+
+    template <class T> T& show()
+    {
+        T& form = use<T>();
+        present(&form);
+        return form;
+    }
+
+    template <class T> void unload()
+    {
+        if (T* form = loaded<T>())
+            unload(form);
+    }
+
+    template <class T> void setEnabled(bool enabled) { use<T>().setEnabled(enabled); }
+
+    template <class T> ScreenState state() const { return state(loaded<T>()); }
+
+    void unload(Form* form);
+    void closeByFrame(Form* form);
+    // Closes every screen at once and ends the program: no Unload runs, nothing is asked.
+    void end();
+    bool hasEnded() const { return ended_; }
+
+    // Forgets every screen at once, for a fresh start of the program in the same process.
+    void reset();
+
+private:
+    Form* find(std::type_index type) const;
+    void adopt(std::type_index type, Form* form);
+    void present(Form* form);
+    static ScreenState state(const Form* form);
+
+    std::map<std::type_index, QPointer<Form>> forms_;
+    DocumentHost* host_ = nullptr;
+    std::function<void()> endAction_;
+    bool ended_ = false;
+};
+
+} // namespace toolkit

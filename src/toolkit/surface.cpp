@@ -1,0 +1,351 @@
+#include "surface.h"
+
+#include "picture_cache.h"
+#include "text_wrap.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+
+namespace toolkit {
+
+// ---- Item -------------------------------------------------------------------------------
+
+Item::Item(Surface* surface) : QObject(surface)
+{
+    surface->adopt(this);
+}
+
+Surface* Item::surface() const
+{
+    return static_cast<Surface*>(parent());
+}
+
+void Item::setVisible(bool visible)
+{
+    if (visible_ == visible)
+        return;
+    visible_ = visible;
+    changed(bounds());
+}
+
+void Item::changed(const QRectF& oldBounds)
+{
+    surface()->update(oldBounds.united(bounds()).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+// ---- Label ------------------------------------------------------------------------------
+
+Label::Label(Surface* surface, const LabelDesign& design)
+    : Item(surface), design_(design)
+{
+    relayout();
+}
+
+Label::~Label() = default;
+
+void Label::setCaption(const QString& caption)
+{
+    if (caption == design_.caption)
+        return;
+    const QRectF before = bounds();
+    design_.caption = caption;
+    relayout();
+    changed(before);
+}
+
+QRectF Label::textArea() const
+{
+    // A bordered label keeps its text clear of the one-pixel border.
+    const QRectF box = design_.rect.toPixels();
+    return design_.border ? box.adjusted(1, 1, -1, -1) : box;
+}
+
+void Label::relayout()
+{
+    const QFont f = designFont(design_.font);
+    const bool wraps = design_.wordWrap || !design_.autoSize;
+    const qreal unlimited = 1e9;
+    const QString& text = design_.caption;
+    if (design_.autoSize && !wraps) {
+        design_.rect.width =
+            toTwips(QFontMetricsF(f).horizontalAdvance(text) + (design_.border ? 2 : 0));
+    }
+    const qreal width = textArea().width();
+
+    // Each line is laid out on its own, so that the spaces a line starts with stay in it.
+    lines_.clear();
+    qreal y = 0;
+    int start = 0;
+    for (int length : wrapLines(text, f, wraps ? width : unlimited)) {
+        QString lineText = text.mid(start, length);
+        while (lineText.endsWith(QLatin1Char('\n')) || lineText.endsWith(QChar::LineSeparator))
+            lineText.chop(1);
+        auto layout = std::make_unique<QTextLayout>(lineText, f);
+        QTextOption option(design_.alignment & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::NoWrap);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        QTextLine line = layout->createLine();
+        if (line.isValid()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout->endLayout();
+        lines_.push_back({std::move(layout), start});
+        start += length;
+    }
+
+    if (design_.autoSize && wraps)
+        design_.rect.height = toTwips(y + (design_.border ? 2 : 0));
+}
+
+std::vector<QRectF> Label::textRects(int from, int length) const
+{
+    std::vector<QRectF> rects;
+    const QPointF origin = textArea().topLeft();
+    for (const LaidOutLine& laidOut : lines_) {
+        if (laidOut.layout->lineCount() == 0)
+            continue;
+        const QTextLine line = laidOut.layout->lineAt(0);
+        const int lineLength = static_cast<int>(laidOut.layout->text().size());
+        const int start = std::max(from - laidOut.start, 0);
+        const int end = std::min(from + length - laidOut.start, lineLength);
+        if (start >= end)
+            continue;
+        const qreal x1 = line.cursorToX(start);
+        const qreal x2 = line.cursorToX(end);
+        rects.emplace_back(QPointF(std::min(x1, x2), line.y()) + origin,
+                           QSizeF(std::abs(x2 - x1), line.height()));
+    }
+    return rects;
+}
+
+QRectF Label::bounds() const
+{
+    return design_.rect.toPixels();
+}
+
+void Label::paint(QPainter& painter) const
+{
+    const QRectF box = bounds();
+    if (!design_.transparent)
+        painter.fillRect(box, design_.backColour);
+    if (design_.border) {
+        painter.setPen(QPen(Qt::black, 1.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    painter.save();
+    painter.setClipRect(textArea(), Qt::IntersectClip);
+    painter.setPen(design_.foreColour);
+    for (const LaidOutLine& line : lines_)
+        line.layout->draw(&painter, textArea().topLeft());
+    painter.restore();
+}
+
+// ---- Shape ------------------------------------------------------------------------------
+
+Shape::Shape(Surface* surface, const ShapeDesign& design) : Item(surface), design_(design) {}
+
+void Shape::setFillColour(const QColor& colour)
+{
+    design_.fillColour = colour;
+    changed(bounds());
+}
+
+QRectF Shape::figure() const
+{
+    QRectF box = design_.rect.toPixels();
+    if (design_.kind == ShapeKind::Circle) {
+        const qreal d = std::min(box.width(), box.height());
+        box = QRectF(box.center() - QPointF(d / 2, d / 2), QSizeF(d, d));
+    }
+    return box;
+}
+
+QRectF Shape::bounds() const
+{
+    return figure();
+}
+
+void Shape::paint(QPainter& painter) const
+{
+    painter.setBrush(design_.filled ? QBrush(design_.fillColour) : QBrush(Qt::NoBrush));
+    QRectF r = figure();
+    if (design_.outlined) {
+        // The outline lies inside the shape's box, as the old toolkit drew it.
+        QPen pen(design_.borderColour, 1.0);
+        pen.setCosmetic(false);
+        painter.setPen(pen);
+        r.adjust(0.5, 0.5, -0.5, -0.5);
+    } else {
+        painter.setPen(Qt::NoPen);
+    }
+    if (design_.kind == ShapeKind::Rectangle)
+        painter.drawRect(r);
+    else
+        painter.drawEllipse(r);
+}
+
+// ---- Line -------------------------------------------------------------------------------
+
+Line::Line(Surface* surface, const LineDesign& design) : Item(surface), design_(design)
+{
+    setVisible(design.visible);
+}
+
+QRectF Line::bounds() const
+{
+    const qreal half = design_.widthPixels / 2.0 + 1;
+    return QRectF(design_.from.toPixels(), design_.to.toPixels())
+        .normalized()
+        .adjusted(-half, -half, half, half);
+}
+
+void Line::paint(QPainter& painter) const
+{
+    // Wide pens end round, as the old platform's did.
+    QPen pen(design_.colour, design_.widthPixels, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    pen.setCosmetic(false);
+    painter.setPen(pen);
+    painter.drawLine(design_.from.toPixels(), design_.to.toPixels());
+}
+
+// ---- Image ------------------------------------------------------------------------------
+
+Image::Image(Surface* surface, const ImageDesign& design) : Item(surface), design_(design)
+{
+    if (design_.picture.size.isEmpty() && !design_.picture.svg.isEmpty())
+        design_.picture.size = PictureCache::naturalSize(design_.picture.svg);
+}
+
+QRectF Image::pictureArea() const
+{
+    const QRectF box = design_.rect.toPixels();
+    if (design_.stretch)
+        return box;
+    return QRectF(box.topLeft(), QSizeF(design_.picture.size));
+}
+
+QRectF Image::bounds() const
+{
+    return design_.rect.toPixels();
+}
+
+void Image::paint(QPainter& painter) const
+{
+    if (design_.picture.isEmpty())
+        return;
+    const QRectF area = pictureArea();
+    painter.save();
+    painter.setClipRect(bounds(), Qt::IntersectClip);
+    if (!design_.picture.svg.isEmpty()) {
+        PictureCache::draw(painter, design_.picture.svg, area);
+    } else {
+        painter.translate(area.topLeft());
+        painter.scale(area.width() / design_.picture.size.width(),
+                      area.height() / design_.picture.size.height());
+        design_.picture.drawing(painter);
+    }
+    painter.restore();
+}
+
+// ---- Surface ----------------------------------------------------------------------------
+
+Surface::Surface(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void Surface::setBackground(const QColor& colour)
+{
+    background_ = colour;
+    update();
+}
+
+void Surface::adopt(Item* item)
+{
+    items_.push_back(item);
+    connect(item, &QObject::destroyed, this, [this, item] { forget(item); });
+}
+
+void Surface::forget(Item* item)
+{
+    std::erase(items_, item);
+}
+
+void Surface::place(QWidget* control, const TwipRect& rect)
+{
+    control->setParent(this);
+    control->setGeometry(rect.toWholePixels());
+}
+
+void Surface::stackTopFirst(std::initializer_list<QWidget*> controls)
+{
+    for (auto it = std::rbegin(controls); it != std::rend(controls); ++it)
+        (*it)->raise();
+}
+
+Item* Surface::itemAt(QPointF position) const
+{
+    for (Item* item : items_) {
+        if (item->isVisible() && item->takesMouse() && item->bounds().contains(position))
+            return item;
+    }
+    return nullptr;
+}
+
+void Surface::paintFace(QPainter& painter)
+{
+    if (background_.isValid())
+        painter.fillRect(rect(), background_);
+}
+
+void Surface::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRegion(event->region());
+    paintFace(painter);
+    for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+        const Item* item = *it;
+        if (item->isVisible() && event->region().intersects(item->bounds().toAlignedRect()))
+            item->paint(painter);
+    }
+}
+
+void Surface::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton ? itemAt(event->position()) : nullptr;
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent* event)
+{
+    Item* pressed = pressed_;
+    pressed_ = nullptr;
+    if (pressed && event->button() == Qt::LeftButton && itemAt(event->position()) == pressed)
+        emit pressed->clicked();
+}
+
+void Surface::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The release that follows a double-click is no click of its own.
+    pressed_ = nullptr;
+    if (Item* item = itemAt(event->position()))
+        emit item->doubleClicked();
+}
+
+void Surface::mouseMoveEvent(QMouseEvent* event)
+{
+    if (Item* item = itemAt(event->position()))
+        emit item->mouseMoved(event->position());
+}
+
+} // namespace toolkit

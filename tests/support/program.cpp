@@ -1,0 +1,84 @@
+#include "program.h"
+
+#include "shell/pupil_state.h"
+#include "shell/startup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+Program::Program()
+{
+    toolkit::Screens::instance().reset();
+    tallowmere::resetPupilState();
+    tallowmere::prepareApplication();
+    tallowmere::startTallowmere();
+    toolkit::Screens::instance().setEndAction([this] { ended = true; });
+    settle();
+}
+
+Program::~Program()
+{
+    toolkit::Screens::instance().reset();
+    settle();
+}
+
+void Program::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList menuCaptions(QMenuBar* bar)
+{
+    QStringList captions;
+    for (QAction* action : bar->actions())
+        captions << action->text();
+    return captions;
+}
+
+namespace {
+
+QAction* findAction(const QList<QAction*>& actions, const QString& text)
+{
+    for (QAction* action : actions)
+        if (action->text() == text && action->isVisible())
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+bool clickMenu(QMenuBar* bar, const QString& menu, const QString& item)
+{
+    QAction* top = findAction(bar->actions(), menu);
+    if (!top || !bar->isVisible())
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+    if (item.isEmpty())
+        return true;
+    QMenu* dropDown = top->menu();
+    if (!dropDown || !dropDown->isVisible())
+        return false;
+    QAction* entry = findAction(dropDown->actions(), item);
+    if (!entry) {
+        dropDown->hide();
+        return false;
+    }
+    QTest::mouseClick(dropDown, Qt::LeftButton, {}, dropDown->actionGeometry(entry).center());
+    return true;
+}
+
+void typeInto(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void pressReturn(QWidget* widget)
+{
+    QTest::keyClick(widget, Qt::Key_Return);
+}
