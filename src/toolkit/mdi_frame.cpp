@@ -24,6 +24,15 @@ MdiFrame::MdiFrame(const QString& caption, const TwipRect& geometry, const QSize
     move(geometry.toWholePixels().topLeft());
 }
 
+MdiFrame::~MdiFrame()
+{
+    // The children go after this frame's own part; they must not call back into it.
+    area_->disconnect(this);
+    for (QMdiSubWindow* sub : area_->subWindowList())
+        if (sub->widget())
+            sub->widget()->disconnect(this);
+}
+
 void MdiFrame::setOwnMenu(const QList<QAction*>& actions)
 {
     ownMenu_ = actions;

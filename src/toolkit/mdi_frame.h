@@ -17,6 +17,7 @@ class MdiFrame : public QMainWindow, public DocumentHost {
     Q_OBJECT
 public:
     MdiFrame(const QString& caption, const TwipRect& geometry, const QSize& clientTwips);
+    ~MdiFrame() override;
 
     QMainWindow* frame() override { return this; }
     void showDocument(Form* form) override;

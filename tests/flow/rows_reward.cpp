@@ -1,0 +1,6 @@
+#include "flow.h"
+
+QList<FlowRow> rewardRows()
+{
+    return {};
+}

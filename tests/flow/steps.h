@@ -1,0 +1,14 @@
+#pragma once
+
+#include "support/program.h"
+
+#include <QString>
+
+// Steps a pupil takes, through real events, for bringing the program to a starting state.
+
+// Types the name(s) into the welcome screen's box and presses Return; the confirmation box is
+// answered as given.
+void enterName(Program& program, const QString& names, toolkit::Answer answer);
+
+// The main window's own menu, or the active child's menu in its place.
+bool clickMainMenu(const QString& menu, const QString& item = {});
