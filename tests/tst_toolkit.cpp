@@ -1,16 +1,539 @@
+#include "support/program.h"
+#include "toolkit/colour.h"
+#include "toolkit/controls.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/fonts.h"
+#include "toolkit/form.h"
+#include "toolkit/screens.h"
+#include "toolkit/surface.h"
+#include "toolkit/text_wrap.h"
+#include "toolkit/timer.h"
 #include "toolkit/twips.h"
 
+#include <QApplication>
+#include <QFontInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+
+using namespace toolkit;
+
+namespace {
+
+// A screen for exercising the registry: counts its Load and Unload events.
+class CountingForm : public Form {
+public:
+    CountingForm() : Form({.caption = QStringLiteral("Counting")}) {}
+    void formLoad() override { ++loads; }
+    void formUnload() override { ++unloads; }
+    inline static int loads = 0;
+    inline static int unloads = 0;
+    int value = 0;
+};
+
+class OtherForm : public Form {
+public:
+    OtherForm() : Form({.caption = QStringLiteral("Other")}) {}
+};
+
+// A screen whose button unloads it and then shows another screen, as many handlers do.
+class SelfClosingForm : public Form {
+public:
+    SelfClosingForm() : Form({.caption = QStringLiteral("Self-closing")})
+    {
+        button = new Command3D(client(), {.rect = {0, 0, 1500, 450}, .caption = "&Go"});
+        QObject::connect(button, &QAbstractButton::clicked, [] {
+            Screens::instance().unload<SelfClosingForm>();
+            Screens::instance().show<OtherForm>();
+        });
+    }
+    Command3D* button;
+};
+
+// Runs a check on the next modal box Qt opens, then answers it.
+void whenModalOpens(std::function<void(QWidget*)> check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) {
+            whenModalOpens(check);
+            return;
+        }
+        check(box);
+    });
+}
+
+} // namespace
 
 class TestToolkit : public QObject {
     Q_OBJECT
 private slots:
-    void twipsToPixels();
+    void init();
+    void cleanup();
+
+    void twipRectsRoundToWholePixels_data();
+    void twipRectsRoundToWholePixels();
+    void coloursAreBlueGreenRed_data();
+    void coloursAreBlueGreenRed();
+    void pointSizesAreAt96Dpi_data();
+    void pointSizesAreAt96Dpi();
+    void designFacesMapToInstalledFaces_data();
+    void designFacesMapToInstalledFaces();
+
+    void wrapping_data();
+    void wrapping();
+    void labelTextRectsFollowTheWrappedLines();
+    void labelsShowMarkupAsText();
+
+    void mouseGoesToTopmostItemThatTakesIt();
+    void windowControlsCoverItems();
+    void doubleClickReachesAnImageWithoutPicture();
+
+    void keyPressHandlerSeesTypedCharacters_data();
+    void keyPressHandlerSeesTypedCharacters();
+    void keysThatTypeNothingBypassTheHandler();
+    void handlerThatClosesTheBoxStopsTheKey();
+
+    void timerIsSilentAtIntervalZero();
+
+    void useLoadsOnceAndShowDoesNotReload();
+    void unloadDiscardsState();
+    void handlerMayUnloadItsOwnScreen();
+    void disabledScreenIgnoresItsFrameClose();
+    void endRunsNoUnload();
+
+    void messageBoxIsPlainTextWithTheGivenButtons();
+    void inputBoxBreaksLinesAndMasks();
+    void inputBoxCancelGivesEmptyText();
+
+private:
+    std::unique_ptr<Surface> surface;
 };
 
-void TestToolkit::twipsToPixels()
+void TestToolkit::init()
 {
-    QCOMPARE(toolkit::toPixels(15), 1.0);
+    surface = std::make_unique<Surface>();
+    surface->resize(400, 300);
+    CountingForm::loads = CountingForm::unloads = 0;
+    Screens::instance().reset();
+}
+
+void TestToolkit::cleanup()
+{
+    surface.reset();
+    Screens::instance().reset();
+    Program::settle();
+}
+
+void TestToolkit::twipRectsRoundToWholePixels_data()
+{
+    QTest::addColumn<TwipRect>("twips");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("exact") << TwipRect{2790, 5295, 5670, 765} << QRect(186, 353, 378, 51);
+    QTest::newRow("halves round up") << TwipRect{1007, 7, 8, 8} << QRect(67, 0, 1, 1);
+    QTest::newRow("edges, not sizes, are rounded") << TwipRect{7, 7, 7, 7} << QRect(0, 0, 1, 1);
+}
+
+void TestToolkit::twipRectsRoundToWholePixels()
+{
+    QFETCH(TwipRect, twips);
+    QFETCH(QRect, pixels);
+    QCOMPARE(twips.toWholePixels(), pixels);
+}
+
+void TestToolkit::coloursAreBlueGreenRed_data()
+{
+    QTest::addColumn<quint32>("bgr");
+    QTest::addColumn<QColor>("rgb");
+    QTest::newRow("cyan") << 0x00FFFF00u << QColor(0, 255, 255);
+    QTest::newRow("yellow") << 0x0000FFFFu << QColor(255, 255, 0);
+    QTest::newRow("dark blue") << 0x00C00000u << QColor(0, 0, 0xC0);
+    QTest::newRow("dark red") << 0x000000C0u << QColor(0xC0, 0, 0);
+    QTest::newRow("light green") << 0x00C0FFC0u << QColor(0xC0, 0xFF, 0xC0);
+}
+
+void TestToolkit::coloursAreBlueGreenRed()
+{
+    QFETCH(quint32, bgr);
+    QFETCH(QColor, rgb);
+    QCOMPARE(colour(bgr), rgb);
+}
+
+void TestToolkit::pointSizesAreAt96Dpi_data()
+{
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<int>("pixels");
+    for (auto [points, pixels] : {std::pair{6.0, 8}, {8.25, 11}, {9.75, 13}, {13.5, 18},
+                                  {16.5, 22}, {24.0, 32}, {39.0, 52}, {39.75, 53}})
+        QTest::addRow("%g pt", points) << points << pixels;
+}
+
+void TestToolkit::pointSizesAreAt96Dpi()
+{
+    QFETCH(qreal, points);
+    QFETCH(int, pixels);
+    QCOMPARE(pointsToPixels(points), pixels);
+    QCOMPARE(designFont({QStringLiteral("Times New Roman"), points}).pixelSize(), pixels);
+}
+
+void TestToolkit::designFacesMapToInstalledFaces_data()
+{
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("installed");
+    QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+    QTest::newRow("MS Serif") << "MS Serif" << "Liberation Serif";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+}
+
+void TestToolkit::designFacesMapToInstalledFaces()
+{
+    QFETCH(QString, design);
+    QFETCH(QString, installed);
+    QCOMPARE(installedFace(design), installed);
+    // The metric-compatible face must really be there, or every layout drifts.
+    QCOMPARE(QFontInfo(designFont({design, 12, true})).family(), installed);
+}
+
+void TestToolkit::wrapping_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("widthInChars");
+    QTest::addColumn<QStringList>("lines");
+    // A fixed-pitch face makes widths countable: every character is one unit wide.
+    QTest::newRow("a lone space goes with the break")
+        << "aaa bbb ccc" << 6 << QStringList{"aaa ", "bbb ", "ccc"};
+    QTest::newRow("a space that does not fit goes with the break")
+        << "aaaaaaa bbb" << 7 << QStringList{"aaaaaaa ", "bbb"};
+    QTest::newRow("a run of spaces carries on to the next line")
+        << "aaaa      bbb" << 7 << QStringList{"aaaa   ", "   bbb"};
+    QTest::newRow("a word wider than the line breaks anywhere")
+        << "aaaaaaaaaa b" << 4 << QStringList{"aaaa", "aaaa", "aa b"};
+    QTest::newRow("a line feed always breaks") << "aa\nbb" << 7 << QStringList{"aa\n", "bb"};
+    QTest::newRow("leading spaces stay") << "   aa bb" << 7 << QStringList{"   aa ", "bb"};
+}
+
+void TestToolkit::wrapping()
+{
+    QFETCH(QString, text);
+    QFETCH(int, widthInChars);
+    QFETCH(QStringList, lines);
+    const QFont mono = designFont({QStringLiteral("Liberation Mono"), 12});
+    const qreal unit = QFontMetricsF(mono).horizontalAdvance(QLatin1Char('a'));
+    QStringList wrapped;
+    int start = 0;
+    for (int length : wrapLines(text, mono, widthInChars * unit)) {
+        wrapped << text.mid(start, length);
+        start += length;
+    }
+    QCOMPARE(wrapped, lines);
+}
+
+void TestToolkit::labelTextRectsFollowTheWrappedLines()
+{
+    const QString text = QStringLiteral("one two three four five six seven");
+    Label label(surface.get(), {.rect = {150, 300, 1500, 1500},
+                                .caption = text,
+                                .font = {QStringLiteral("Times New Roman"), 12}});
+    const int seven = text.indexOf(QLatin1String("seven"));
+    const std::vector<QRectF> one = label.textRects(0, 3);
+    const std::vector<QRectF> last = label.textRects(seven, 5);
+    QCOMPARE(one.size(), 1u);
+    QCOMPARE(last.size(), 1u);
+    QCOMPARE(one[0].topLeft(), QPointF(10, 20));
+    QVERIFY2(last[0].top() > one[0].bottom() - 0.5, "the last word wraps to a later line");
+    QVERIFY(last[0].right() <= 110);
+    QVERIFY(label.textRects(2, 6).size() == 1 || label.textRects(2, 6).size() == 2);
+}
+
+void TestToolkit::labelsShowMarkupAsText()
+{
+    const QString markup = QStringLiteral("<b>Ann</b> &amp; &Bo");
+    Label label(surface.get(), {.rect = {0, 0, 6000, 500},
+                                .caption = markup,
+                                .font = {QStringLiteral("Times New Roman"), 12}});
+    // Every character, tags and ampersands included, takes room on the line.
+    const std::vector<QRectF> all = label.textRects(0, markup.size());
+    QCOMPARE(all.size(), 1u);
+    QVERIFY(all[0].width() > QFontMetricsF(designFont(label.design().font))
+                                     .horizontalAdvance(QStringLiteral("Ann & Bo")));
+}
+
+void TestToolkit::mouseGoesToTopmostItemThatTakesIt()
+{
+    Shape* shape = new Shape(surface.get(), {.rect = {0, 0, 1500, 1500}, .filled = true});
+    Label* label = new Label(surface.get(), {.rect = {0, 0, 750, 750}});
+    Image* image = new Image(surface.get(), {.rect = {0, 0, 1500, 1500}});
+    QSignalSpy labelClicks(label, &Item::clicked);
+    QSignalSpy imageClicks(image, &Item::clicked);
+
+    QTest::mouseClick(surface.get(), Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(labelClicks.count(), 1);
+    QCOMPARE(imageClicks.count(), 0);
+
+    // Under the shape, but beside the label: shapes let the mouse through to the image.
+    QTest::mouseClick(surface.get(), Qt::LeftButton, {}, QPoint(80, 80));
+    QCOMPARE(imageClicks.count(), 1);
+
+    label->setVisible(false);
+    QTest::mouseClick(surface.get(), Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(labelClicks.count(), 1);
+    QCOMPARE(imageClicks.count(), 2);
+    QVERIFY(shape->isVisible());
+}
+
+void TestToolkit::windowControlsCoverItems()
+{
+    Image* image = new Image(surface.get(), {.rect = {0, 0, 3000, 3000}});
+    auto* button = new Command3D(surface.get(), {.rect = {0, 0, 750, 750}, .caption = "&Go"});
+    surface->show();
+    QSignalSpy moves(image, &Item::mouseMoved);
+    QSignalSpy clicks(image, &Item::clicked);
+    QSignalSpy buttonClicks(button, &QAbstractButton::clicked);
+
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(button, QPoint(20, 20));
+    QCOMPARE(buttonClicks.count(), 1);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(moves.count(), 0);
+
+    QTest::mouseMove(surface.get(), QPoint(150, 150));
+    QCOMPARE(moves.count(), 1);
+}
+
+void TestToolkit::doubleClickReachesAnImageWithoutPicture()
+{
+    Image* hotspot = new Image(surface.get(), {.rect = {150, 150, 300, 300}});
+    QVERIFY(!hotspot->hasPicture());
+    QSignalSpy doubles(hotspot, &Item::doubleClicked);
+    QSignalSpy clicks(hotspot, &Item::clicked);
+
+    QTest::mouseClick(surface.get(), Qt::LeftButton, {}, QPoint(15, 15));
+    QCOMPARE(doubles.count(), 0);
+    QCOMPARE(clicks.count(), 1);
+
+    QTest::mouseDClick(surface.get(), Qt::LeftButton, {}, QPoint(15, 15));
+    QCOMPARE(doubles.count(), 1);
+
+    QTest::mouseDClick(surface.get(), Qt::LeftButton, {}, QPoint(50, 50));
+    QCOMPARE(doubles.count(), 1);
+}
+
+void TestToolkit::keyPressHandlerSeesTypedCharacters_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("selectFrom");
+    QTest::addColumn<int>("replacement");
+    QTest::addColumn<QString>("after");
+    // The handler turns every typed character into the given code; -1 leaves it alone.
+    QTest::newRow("left alone") << "ab" << -1 << -1 << "abx";
+    QTest::newRow("replaced") << "ab" << -1 << int('y') << "aby";
+    QTest::newRow("swallowed") << "ab" << -1 << 0 << "ab";
+    QTest::newRow("made a Backspace") << "ab" << -1 << 8 << "a";
+    QTest::newRow("a Backspace deletes the selection") << "abcd" << 1 << 8 << "a";
+}
+
+void TestToolkit::keyPressHandlerSeesTypedCharacters()
+{
+    QFETCH(QString, before);
+    QFETCH(int, selectFrom);
+    QFETCH(int, replacement);
+    QFETCH(QString, after);
+    auto* box = new TextBox(surface.get(), {.rect = {0, 0, 3000, 300}});
+    box->setText(before);
+    if (selectFrom >= 0)
+        box->setSelection(selectFrom, before.size() - selectFrom);
+    QList<int> seen;
+    connect(box, &TextBox::keyPress, [&](int& code) {
+        seen << code;
+        if (replacement >= 0)
+            code = replacement;
+    });
+    QTest::keyClick(box, Qt::Key_X);
+    QCOMPARE(seen, QList<int>{int('x')});
+    QCOMPARE(box->text(), after);
+}
+
+void TestToolkit::keysThatTypeNothingBypassTheHandler()
+{
+    auto* box = new TextBox(surface.get(), {.rect = {0, 0, 3000, 300}});
+    box->setText(QStringLiteral("abc"));
+    QList<int> seen;
+    connect(box, &TextBox::keyPress, [&](int& code) {
+        seen << code;
+        code = 0;
+    });
+    box->setCursorPosition(1);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_End);
+    QCOMPARE(seen, QList<int>{});
+    QCOMPARE(box->text(), QStringLiteral("ac"));
+
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(seen, (QList<int>{13, 8}));
+    QCOMPARE(box->text(), QStringLiteral("ac"));
+}
+
+void TestToolkit::handlerThatClosesTheBoxStopsTheKey()
+{
+    auto* box = new TextBox(surface.get(), {.rect = {0, 0, 3000, 300}});
+    surface->show();
+    connect(box, &TextBox::keyPress, [&](int&) { surface->hide(); });
+    QTest::keyClick(box, Qt::Key_A);
+    QCOMPARE(box->text(), QString());
+}
+
+void TestToolkit::timerIsSilentAtIntervalZero()
+{
+    Timer timer(nullptr, 0, true);
+    QSignalSpy ticks(&timer, &Timer::timer);
+    QTest::qWait(30);
+    QCOMPARE(ticks.count(), 0);
+    timer.setInterval(1);
+    QVERIFY(ticks.wait(1000));
+    timer.setEnabled(false);
+    const int count = ticks.count();
+    QTest::qWait(20);
+    QCOMPARE(ticks.count(), count);
+}
+
+void TestToolkit::useLoadsOnceAndShowDoesNotReload()
+{
+    CountingForm& first = Screens::instance().use<CountingForm>();
+    first.value = 7;
+    QCOMPARE(Screens::instance().state<CountingForm>(), ScreenState::LoadedHidden);
+    CountingForm& shown = Screens::instance().show<CountingForm>();
+    QCOMPARE(&shown, &first);
+    QCOMPARE(shown.value, 7);
+    QCOMPARE(CountingForm::loads, 1);
+    QCOMPARE(Screens::instance().state<CountingForm>(), ScreenState::Shown);
+}
+
+void TestToolkit::unloadDiscardsState()
+{
+    Screens::instance().show<CountingForm>().value = 7;
+    Screens::instance().unload<CountingForm>();
+    QCOMPARE(CountingForm::unloads, 1);
+    QCOMPARE(Screens::instance().state<CountingForm>(), ScreenState::NotLoaded);
+    Screens::instance().unload<CountingForm>();
+    QCOMPARE(CountingForm::unloads, 1);
+    QCOMPARE(Screens::instance().use<CountingForm>().value, 0);
+    QCOMPARE(CountingForm::loads, 2);
+}
+
+void TestToolkit::handlerMayUnloadItsOwnScreen()
+{
+    SelfClosingForm& form = Screens::instance().show<SelfClosingForm>();
+    QPointer<SelfClosingForm> alive(&form);
+    QTest::mouseClick(form.button, Qt::LeftButton);
+    QCOMPARE(Screens::instance().state<SelfClosingForm>(), ScreenState::NotLoaded);
+    QCOMPARE(Screens::instance().state<OtherForm>(), ScreenState::Shown);
+    QVERIFY2(alive, "the screen lives until its handler has returned");
+    Program::settle();
+    QVERIFY(!alive);
+}
+
+void TestToolkit::disabledScreenIgnoresItsFrameClose()
+{
+    CountingForm& form = Screens::instance().show<CountingForm>();
+    form.setEnabled(false);
+    form.close();
+    QCOMPARE(Screens::instance().state<CountingForm>(), ScreenState::Shown);
+    form.setEnabled(true);
+    form.close();
+    QCOMPARE(Screens::instance().state<CountingForm>(), ScreenState::NotLoaded);
+    QCOMPARE(CountingForm::unloads, 1);
+}
+
+void TestToolkit::endRunsNoUnload()
+{
+    bool ended = false;
+    Screens::instance().setEndAction([&] { ended = true; });
+    Screens::instance().show<CountingForm>();
+    Screens::instance().show<OtherForm>();
+    Screens::instance().end();
+    QVERIFY(ended);
+    QCOMPARE(CountingForm::unloads, 0);
+    QCOMPARE(Screens::instance().state<CountingForm>(), ScreenState::NotLoaded);
+    QCOMPARE(Screens::instance().state<OtherForm>(), ScreenState::NotLoaded);
+}
+
+void TestToolkit::messageBoxIsPlainTextWithTheGivenButtons()
+{
+    setApplicationTitle(QStringLiteral("Tallowmere"));
+    QtDialogs qt;
+    bool checked = false;
+    whenModalOpens([&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Check <i>this</i>"));
+        QCOMPARE(box->text(), QStringLiteral("<b>Ann</b> & Bo\n\n\tok?"));
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        checked = true;
+        box->button(QMessageBox::Yes)->click();
+    });
+    const Answer answer = qt.message({.text = QStringLiteral("<b>Ann</b> & Bo\n\n\tok?"),
+                                      .title = QStringLiteral("Check <i>this</i>"),
+                                      .buttons = Buttons::YesNo,
+                                      .icon = Icon::Question,
+                                      .defaultButton = Answer::No});
+    QVERIFY(checked);
+    QCOMPARE(answer, Answer::Yes);
+
+    whenModalOpens([&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Tallowmere"));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Retry));
+        box->button(QMessageBox::Cancel)->click();
+    });
+    QCOMPARE(qt.message({.text = QStringLiteral("No"),
+                         .buttons = Buttons::RetryCancel,
+                         .icon = Icon::Stop,
+                         .defaultButton = Answer::Retry}),
+             Answer::Cancel);
+}
+
+void TestToolkit::inputBoxBreaksLinesAndMasks()
+{
+    setApplicationTitle(QStringLiteral("Tallowmere"));
+    QtDialogs qt;
+    whenModalOpens([&](QWidget* widget) {
+        auto* box = qobject_cast<QInputDialog*>(widget);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Tallowmere"));
+        QCOMPARE(box->labelText(), QStringLiteral("Line <one>\n\nLine two"));
+        QCOMPARE(box->textEchoMode(), QLineEdit::Password);
+        QCOMPARE(box->textValue(), QString());
+        for (QLabel* label : box->findChildren<QLabel*>())
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        box->setTextValue(QStringLiteral(" typed "));
+        box->accept();
+    });
+    QCOMPARE(qt.input({.prompt = QStringLiteral("Line <one>\n\r\n\rLine two"), .masked = true}),
+             QStringLiteral(" typed "));
+}
+
+void TestToolkit::inputBoxCancelGivesEmptyText()
+{
+    QtDialogs qt;
+    whenModalOpens([](QWidget* widget) {
+        auto* box = qobject_cast<QInputDialog*>(widget);
+        QVERIFY(box);
+        box->setTextValue(QStringLiteral("typed"));
+        box->reject();
+    });
+    QCOMPARE(qt.input({.prompt = QStringLiteral("?")}), QString());
 }
 
 QTEST_MAIN(TestToolkit)

@@ -185,8 +185,9 @@ void TextBox::keyPressEvent(QKeyEvent* event)
     }
     int code = typed;
     QPointer<TextBox> self(this);
+    const bool wasVisible = isVisible();
     emit keyPress(code);
-    if (!self || !isVisible())
+    if (!self || (wasVisible && !isVisible()))
         return; // the handler closed this box's screen
     if (code == typed)
         QLineEdit::keyPressEvent(event);
@@ -223,10 +224,11 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
         return;
     }
     QPointer<TextBox> self(this);
+    const bool wasVisible = isVisible();
     for (const QChar c : committed) {
         int code = c.unicode();
         emit keyPress(code);
-        if (!self || !isVisible())
+        if (!self || (wasVisible && !isVisible()))
             return;
         applyKeyAscii(code, nullptr);
     }

@@ -11,8 +11,8 @@
 namespace toolkit {
 
 struct ButtonDesign {
-    TwipRect rect;
-    QString caption;
+    TwipRect rect{};
+    QString caption{};
     FontSpec font = dialogFont();
     QColor textColour = Qt::black;
 };
@@ -43,8 +43,8 @@ public:
 };
 
 struct PanelDesign {
-    TwipRect rect;
-    QString caption;
+    TwipRect rect{};
+    QString caption{};
     FontSpec font = dialogFont();
     QColor textColour = Qt::black;
 };
@@ -68,8 +68,8 @@ private:
 };
 
 struct FrameDesign {
-    TwipRect rect;
-    QString caption;
+    TwipRect rect{};
+    QString caption{};
     QColor backColour = Qt::white;
     QColor textColour = Qt::black;
 };
@@ -91,8 +91,8 @@ private:
 };
 
 struct TextBoxDesign {
-    TwipRect rect;
-    FontSpec font;
+    TwipRect rect{};
+    FontSpec font{};
     QColor textColour = Qt::black;
     QColor backColour = Qt::white;
     bool border = true;

@@ -10,17 +10,17 @@ enum class Icon { None, Question, Stop };
 enum class Answer { Ok = 1, Cancel = 2, Retry = 4, Yes = 6, No = 7 };
 
 struct Message {
-    QString text;
-    QString title; // empty: the application title
+    QString text{};
+    QString title{}; // empty: the application title
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
     Answer defaultButton = Answer::Ok;
 };
 
 struct InputRequest {
-    QString prompt;
-    QString title; // empty: the application title
-    QString defaultText;
+    QString prompt{};
+    QString title{}; // empty: the application title
+    QString defaultText{};
     bool masked = false;
 };
 

@@ -7,7 +7,7 @@ namespace toolkit {
 
 // A font as the screens' designs give it: a face name, a size in points and bold or not.
 struct FontSpec {
-    QString face;
+    QString face{};
     qreal points = 8.25;
     bool bold = false;
 };

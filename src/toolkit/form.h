@@ -15,15 +15,15 @@ namespace toolkit {
 enum class BorderStyle { None, FixedSingle, Sizable, FixedDialog };
 
 struct FormDesign {
-    QString caption;
+    QString caption{};
     // The outer frame: on the desktop for a top-level screen, in the main window's client
     // area for a document screen.
-    TwipRect geometry;
+    TwipRect geometry{};
     QColor background = Qt::white;
     BorderStyle border = BorderStyle::Sizable;
     bool minButton = true;
     bool maxButton = true;
-    QString icon;
+    QString icon{};
     bool document = false;
 };
 

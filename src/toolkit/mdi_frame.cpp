@@ -61,9 +61,11 @@ void MdiFrame::showDocument(Form* form)
     sub->showMaximized();
     area_->setActiveSubWindow(sub);
     sub->raise();
-    form->setFocus();
-    if (QWidget* first = form->nextInFocusChain(); first && form->focusWidget() == nullptr)
-        first->setFocus();
+    // The child's own choice of focus, such as its first text box, comes back with it.
+    if (QWidget* focus = form->focusWidget())
+        focus->setFocus();
+    else
+        form->setFocus();
     refresh();
 }
 

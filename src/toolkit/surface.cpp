@@ -262,6 +262,14 @@ Surface::Surface(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
+Surface::~Surface()
+{
+    // The items go while this surface can still take their leave.
+    const std::vector<Item*> items = items_;
+    for (Item* item : items)
+        delete item;
+}
+
 void Surface::setBackground(const QColor& colour)
 {
     background_ = colour;

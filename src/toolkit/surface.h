@@ -50,9 +50,9 @@ private:
 };
 
 struct LabelDesign {
-    TwipRect rect;
-    QString caption;
-    FontSpec font;
+    TwipRect rect{};
+    QString caption{};
+    FontSpec font{};
     QColor foreColour = Qt::black;
     QColor backColour = Qt::white;
     bool transparent = false;
@@ -100,7 +100,7 @@ private:
 enum class ShapeKind { Rectangle, Oval, Circle };
 
 struct ShapeDesign {
-    TwipRect rect;
+    TwipRect rect{};
     ShapeKind kind = ShapeKind::Rectangle;
     bool filled = false;
     QColor fillColour = Qt::black;
@@ -127,8 +127,8 @@ private:
 };
 
 struct LineDesign {
-    TwipPoint from;
-    TwipPoint to;
+    TwipPoint from{};
+    TwipPoint to{};
     QColor colour = Qt::black;
     int widthPixels = 1;
     bool visible = true;
@@ -162,8 +162,8 @@ struct Picture {
 };
 
 struct ImageDesign {
-    TwipRect rect;
-    Picture picture;
+    TwipRect rect{};
+    Picture picture{};
     bool stretch = false;
 };
 
@@ -194,6 +194,7 @@ class Surface : public QWidget {
     Q_OBJECT
 public:
     explicit Surface(QWidget* parent = nullptr);
+    ~Surface() override;
 
     void setBackground(const QColor& colour);
     QColor background() const { return background_; }
