@@ -45,8 +45,10 @@ Qt::WindowFlags flagsFor(const FormDesign& d)
         return Qt::Window | Qt::FramelessWindowHint;
     case BorderStyle::FixedSingle:
     case BorderStyle::FixedDialog: {
-        Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        // A dialog frame, so that window managers offer neither minimise nor maximise.
+        Qt::WindowFlags f = (d.minButton ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint |
+                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
         if (d.minButton)
             f |= Qt::WindowMinimizeButtonHint;
         return f;
