@@ -1,6 +1,10 @@
 #include "frmsmile.h"
 
+#include "shell/frmabout.h"
+#include "shell/pupil_state.h"
+#include "shell/screen_flow.h"
 #include "toolkit/colour.h"
+#include "wordfill/frmfill.h"
 
 namespace tallowmere {
 
@@ -21,8 +25,135 @@ FormDesign formDesign()
     };
 }
 
+const QColor yellow = colour(0x0000FFFF);
+
+FontSpec timesBold(qreal points)
+{
+    return {QStringLiteral("Times New Roman"), points, true};
+}
+
+// The pieces of the face. Masks are the face's own yellow, so they only cut away what lies
+// under them.
+ShapeDesign faceMask(const TwipRect& rect)
+{
+    return {.rect = rect,
+            .kind = ShapeKind::Rectangle,
+            .filled = true,
+            .fillColour = yellow,
+            .outlined = false};
+}
+
+ShapeDesign blackOutlinedOval(const TwipRect& rect)
+{
+    return {.rect = rect,
+            .kind = ShapeKind::Oval,
+            .filled = true,
+            .fillColour = yellow,
+            .borderColour = colour(0x00000000)};
+}
+
+ShapeDesign solid(const TwipRect& rect, ShapeKind kind, const QColor& fill)
+{
+    return {.rect = rect,
+            .kind = kind,
+            .filled = true,
+            .fillColour = fill,
+            .borderColour = SystemColour::windowText};
+}
+
 } // namespace
 
-FrmSmiley::FrmSmiley() : Form(formDesign()) {}
+FrmSmiley::FrmSmiley() : Form(formDesign())
+{
+    createButtons();
+    tim1 = new Timer(this, 1500, true);
+    createFace();
+    Command3D1->setFocus();
+
+    connect(imgWink, &Item::mouseMoved, this, &FrmSmiley::imgWink_MouseMove);
+    connect(tim1, &Timer::timer, this, &FrmSmiley::tim1_Timer);
+    connect(Command3D2, &QAbstractButton::clicked, this, &FrmSmiley::Command3D2_Click);
+    connect(Command3D3, &QAbstractButton::clicked, this, &FrmSmiley::Command3D3_Click);
+}
+
+void FrmSmiley::createButtons()
+{
+    const auto button = [this](int left, const QString& caption) {
+        return new Command3D(
+            client(), {.rect = {left, 5880, 1575, 525}, .caption = caption, .font = timesBold(12)});
+    };
+    // Created in tab order: "&Print Text" first, so it has the focus at open.
+    Command3D1 = button(120, tr("&Print Text"));
+    Command3D3 = button(3960, tr("&Exit Program"));
+    Command3D2 = button(2040, tr("&Do it again"));
+}
+
+void FrmSmiley::createFace()
+{
+    // Topmost first; the face is drawn from the bottom of the list upwards.
+    Surface* s = client();
+    Label2 = new Label(s, {.rect = {120, 5640, 3975, 255},
+                           .caption = tr("Now use the buttons to choose what to do next."),
+                           .font = {QStringLiteral("Times New Roman"), 9.75, true},
+                           .foreColour = SystemColour::windowText,
+                           .transparent = true});
+    shpWink = new Shape(s, solid({3360, 1320, 675, 1110}, ShapeKind::Oval, yellow));
+    shpWink->setVisible(false);
+    imgWink = new Image(s, {.rect = {0, 5280, 5775, 1215}});
+    shpREye = new Shape(s, solid({3360, 1320, 675, 1095}, ShapeKind::Oval, Qt::black));
+    Label1 = new Label(s, {.rect = {1560, 0, 2535, 495},
+                           .caption = tr("Well Done! "),
+                           .font = timesBold(24),
+                           .foreColour = SystemColour::windowText,
+                           .transparent = true,
+                           .alignment = Qt::AlignHCenter});
+    Shape11 = new Shape(s, faceMask({4800, 2760, 375, 615}));
+    Shape10 = new Shape(s, faceMask({4200, 2520, 855, 495}));
+    Shape9 = new Shape(s, blackOutlinedOval({4320, 2520, 675, 615}));
+    Shape8 = new Shape(s, faceMask({480, 2655, 435, 615}));
+    Shape7 = new Shape(s, faceMask({600, 2520, 1035, 390}));
+    Shape6 = new Shape(s, blackOutlinedOval({780, 2535, 615, 615}));
+    Shape1 = new Shape(s, solid({1680, 1320, 615, 1110}, ShapeKind::Oval, Qt::black));
+    Shape5 = new Shape(s, faceMask({1020, 1440, 3735, 1590}));
+    Shape4 = new Shape(s, blackOutlinedOval({1140, 1680, 3495, 2550}));
+    Shape3 = new Shape(s, solid({1560, 2520, 2655, 2190}, ShapeKind::Oval, colour(0x000000FF)));
+    shpSmiley = new Shape(s, solid({180, 480, 5295, 5070}, ShapeKind::Circle, yellow));
+}
+
+void FrmSmiley::formLoad()
+{
+    disableScreen<FrmFill>();
+}
+
+void FrmSmiley::imgWink_MouseMove()
+{
+    shpWink->setFillColour(shpSmiley->fillColour());
+    shpWink->setVisible(true);
+    tim1->setEnabled(true);
+}
+
+void FrmSmiley::tim1_Timer()
+{
+    shpWink->setVisible(false);
+    tim1->setEnabled(false);
+}
+
+void FrmSmiley::Command3D2_Click()
+{
+    FrmFill& fill = useScreen<FrmFill>();
+    for (TextBox* blank : fill.blanks())
+        blank->setText(QString());
+    unloadScreen<FrmSmiley>();
+    enableScreen<FrmFill>();
+    showScreen<FrmFill>();
+    gGoes = 0;
+}
+
+void FrmSmiley::Command3D3_Click()
+{
+    unloadScreen<FrmSmiley>();
+    unloadScreen<FrmFill>();
+    showScreen<FrmAbout>();
+}
 
 } // namespace tallowmere

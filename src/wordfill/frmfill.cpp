@@ -1,6 +1,13 @@
 #include "frmfill.h"
 
+#include "frmwrbla.h"
+#include "reward/frmsmile.h"
+#include "shell/pupil_state.h"
+#include "shell/screen_flow.h"
 #include "toolkit/colour.h"
+
+#include <QRegularExpression>
+#include <cmath>
 
 namespace tallowmere {
 
@@ -19,8 +26,319 @@ FormDesign formDesign()
     };
 }
 
+const QColor yellow = colour(0x0000FFFF);
+
+FontSpec times(qreal points, bool bold = false)
+{
+    return {QStringLiteral("Times New Roman"), points, bold};
+}
+
+QString showWordsCaption()
+{
+    return QObject::tr("&Show words >>");
+}
+
+QString stopWordsCaption()
+{
+    return QObject::tr("&Stop Words");
+}
+
+// One blank: the box, the word it hides (which is its answer), where that word stands in the
+// text, and the element of Line1 drawn under it.
+struct BlankDesign {
+    TextBox* FrmFill::*box;
+    QString answer;
+    Label* FrmFill::*paragraph;
+    int occurrence; // the word's occurrence in its paragraph, counting whole words only
+    int line;
+};
+
+const std::array<BlankDesign, 13>& blankDesigns()
+{
+    static const std::array<BlankDesign, 13> designs{{
+        {&FrmFill::Text1, QStringLiteral("plants"), &FrmFill::Label1, 1, 1},
+        {&FrmFill::Text2, QStringLiteral("photosynthesis"), &FrmFill::Label1, 1, 0},
+        {&FrmFill::Text3, QStringLiteral("water"), &FrmFill::Label1, 1, 2},
+        {&FrmFill::Text4, QStringLiteral("glucose"), &FrmFill::Label1, 1, 3},
+        {&FrmFill::Text5, QStringLiteral("animals"), &FrmFill::Label2, 2, 4},
+        {&FrmFill::Text6, QStringLiteral("plants"), &FrmFill::Label2, 2, 5},
+        {&FrmFill::Text7, QStringLiteral("carbon"), &FrmFill::Label3, 2, 6},
+        {&FrmFill::Text8, QStringLiteral("dioxide"), &FrmFill::Label3, 1, 7},
+        {&FrmFill::Text9, QStringLiteral("bacteria"), &FrmFill::Label4, 1, 8},
+        {&FrmFill::Text10, QStringLiteral("respire"), &FrmFill::Label4, 1, 9},
+        {&FrmFill::Text11, QStringLiteral("burn"), &FrmFill::Label5, 1, 10},
+        {&FrmFill::Text12, QStringLiteral("combustion"), &FrmFill::Label5, 1, 11},
+        {&FrmFill::Text13, QStringLiteral("carbon"), &FrmFill::Label7, 1, 12},
+    }};
+    return designs;
+}
+
+int wordPosition(const QString& text, const QString& word, int occurrence)
+{
+    const QRegularExpression wholeWord(QStringLiteral("\\b%1\\b").arg(word));
+    QRegularExpressionMatchIterator match = wholeWord.globalMatch(text);
+    for (int n = 1; match.hasNext(); ++n) {
+        const QRegularExpressionMatch found = match.next();
+        if (n == occurrence)
+            return static_cast<int>(found.capturedStart());
+    }
+    return -1;
+}
+
+QRectF wordRect(const Label& paragraph, const QString& word, int occurrence)
+{
+    const int from = wordPosition(paragraph.caption(), word, occurrence);
+    const std::vector<QRectF> rects = paragraph.textRects(from, static_cast<int>(word.size()));
+    return rects.empty() ? QRectF() : rects.front();
+}
+
+// The box covers its word from just above the letters to the foot of the text line, a pixel
+// wider on either side, so no stroke of the word peeps out.
+TwipRect boxOver(const QRectF& word)
+{
+    const int left = static_cast<int>(std::floor(word.left())) - 1;
+    const int right = static_cast<int>(std::ceil(word.right())) + 1;
+    const int top = qRound(word.top()) + 3;
+    const int bottom = qRound(word.bottom());
+    return {left * twipsPerPixel, top * twipsPerPixel, (right - left) * twipsPerPixel,
+            (bottom - top) * twipsPerPixel};
+}
+
 } // namespace
 
-FrmFill::FrmFill() : Form(formDesign()) {}
+int nextWordInterval(int intervalMs)
+{
+    // Worked in whole hundredths, so that the halves are exact.
+    const int hundredths = intervalMs * 115;
+    int next = hundredths / 100;
+    const int rest = hundredths % 100;
+    if (rest > 50 || (rest == 50 && next % 2 != 0))
+        ++next;
+    return std::min(next, 5000);
+}
+
+FrmFill::FrmFill() : Form(formDesign())
+{
+    // Drawn items, topmost first: the fill-in spot lies over the paragraph number "4.", and
+    // the lines lie under the paragraphs so that they show through the text.
+    Image1 = new Image(client(), {.rect = {1155, 3540, 165, 195}});
+    createHeadingAndNumbers();
+    createParagraphs();
+    createWordList();
+    createBlanks();
+    createButtons();
+    createPictures();
+    Text1->setFocus();
+
+    Timer1 = new Timer(this, 20, false);
+
+    connect(Command3D1, &QAbstractButton::clicked, this, &FrmFill::Command3D1_Click);
+    connect(Timer1, &Timer::timer, this, &FrmFill::Timer1_Timer);
+    connect(Image1, &Item::doubleClicked, this, &FrmFill::Image1_DblClick);
+    connect(cmdCheck, &QAbstractButton::clicked, this, &FrmFill::cmdCheck_Click);
+}
+
+void FrmFill::createHeadingAndNumbers()
+{
+    Label10 = new Label(client(), {.rect = {0, 240, 9450, 390},
+                                   .caption = tr("Click, then type on top of the lines to fill "
+                                                 "in the missing words:"),
+                                   .font = times(18, true),
+                                   .transparent = true,
+                                   .autoSize = true});
+    const auto number = [this](int top, const QString& caption) {
+        return new Label(client(), {.rect = {945, top, 495, 495},
+                                    .caption = caption,
+                                    .font = times(24, true),
+                                    .transparent = true});
+    };
+    Label6[0] = number(735, tr("1."));
+    Label6[5] = number(1800, tr("2."));
+    Label6[4] = number(2640, tr("3."));
+    Label6[3] = number(3240, tr("4."));
+    Label6[2] = number(4320, tr("5."));
+}
+
+void FrmFill::createParagraphs()
+{
+    const auto paragraph = [this](const TwipRect& rect, const QString& caption) {
+        return new Label(client(), {.rect = rect,
+                                    .caption = caption,
+                                    .font = times(13.5),
+                                    .transparent = true,
+                                    .wordWrap = true});
+    };
+    Label1 = paragraph({1440, 840, 7710, 1005},
+                       tr("   All green plants take in carbon dioxide in a process called "
+                          "photosynthesis.  They use this gas together with water to make "
+                          "carbohydrates such as glucose."));
+    Label2 = paragraph({1320, 1920, 7335, 645},
+                       tr("   Animals eat plants.  Some animals eat other animals.  This means "
+                          "that the carbon taken in by plants eventually gets in to all animals."));
+    Label3 = paragraph({1275, 2745, 7710, 405},
+                       tr("   Animals and plants give out carbon as carbon dioxide as they "
+                          "respire."));
+    Label4 = paragraph({1425, 3240, 6615, 975},
+                       tr("   Dead animals and plants are decomposed by bacteria and fungi.  The "
+                          "carbon they contained is given out as the bacteria and fungi "
+                          "respire."));
+    // Two pixels wider than designed: with these metrics "combustion." would only just miss
+    // the end of the second line and drop onto the closing sentence.
+    Label5 = paragraph({1425, 4320, 6645, 735},
+                       tr("   Power stations, factories, houses and anything else which burn "
+                          "fuel give out carbon dioxide.  This is called combustion."));
+    Label7 = paragraph({1425, 5040, 6615, 735},
+                       tr("1, 2, 3, 4 and 5 go on all the time without stopping.  The carbon "
+                          "circulates and we have: "));
+    Label8 = new Label(client(), {.rect = {4815, 5280, 3735, 615},
+                                  .caption = tr("the Tallowmere"),
+                                  .font = times(24, true),
+                                  .transparent = true});
+}
+
+void FrmFill::createWordList()
+{
+    const QStringList words{tr("water"),          tr("dioxide"),  tr("plants"),  tr("carbon"),
+                            tr("photosynthesis"), tr("bacteria"), tr("animals"), tr("burn"),
+                            tr("combustion"),     tr("glucose"),  tr("respire")};
+    for (int element = 0; element < static_cast<int>(label9.size()); ++element) {
+        label9[element] = new Label(client(), {.rect = {2880, 5880, 0, 390},
+                                               .caption = words[element],
+                                               .font = times(18, true),
+                                               .foreColour = colour(0x000000FF),
+                                               .transparent = true,
+                                               .autoSize = true});
+        label9[element]->setVisible(false);
+    }
+}
+
+void FrmFill::createBlanks()
+{
+    // Each box is laid over its word where this machine's fonts put it, and the line under it
+    // follows the box. Created in tab order.
+    for (const BlankDesign& blank : blankDesigns()) {
+        const TwipRect rect =
+            boxOver(wordRect(*(this->*blank.paragraph), blank.answer, blank.occurrence));
+        auto* box = new TextBox(client(), {.rect = rect,
+                                           .font = {QStringLiteral("MS Sans Serif"), 9.75, true},
+                                           .textColour = colour(0x00C00000),
+                                           .backColour = yellow,
+                                           .border = false});
+        box->setAlignment(Qt::AlignCenter);
+        this->*blank.box = box;
+        // The line's round ends reach a pixel past its end points, so it spans just the
+        // word: two blanks side by side keep a gap between their lines.
+        const int underBox = rect.bottom() + twipsPerPixel;
+        Line1[blank.line] =
+            new Line(client(), {.from = {rect.right() - 2 * twipsPerPixel, underBox},
+                                .to = {rect.left + 2 * twipsPerPixel, underBox},
+                                .widthPixels = 2});
+        const int answerLength = static_cast<int>(blank.answer.size());
+        connect(box, &TextBox::keyPress, this, [this, box, answerLength](int& keyAscii) {
+            blank_KeyPress(box, answerLength, keyAscii);
+        });
+    }
+}
+
+void FrmFill::createButtons()
+{
+    cmdCheck = new Command3D(client(), {.rect = {5880, 5880, 2775, 390},
+                                        .caption = tr("&Check Your Answers"),
+                                        .font = {QStringLiteral("MS Sans Serif"), 9.75, true}});
+    Command3D1 =
+        new Command3D(client(), {.rect = {840, 5880, 1935, 435}, .caption = showWordsCaption()});
+}
+
+void FrmFill::createPictures()
+{
+    const Picture tree{.svg = QStringLiteral(":/assets/fill_tree.svg")};
+    Image2 =
+        new Image(client(), {.rect = {45, 1485, 1080, 1965}, .picture = tree, .stretch = true});
+    Image4 =
+        new Image(client(), {.rect = {7800, 3240, 1665, 2115}, .picture = tree, .stretch = true});
+}
+
+std::array<TextBox*, 13> FrmFill::blanks() const
+{
+    return {Text1, Text2, Text3,  Text4,  Text5,  Text6, Text7,
+            Text8, Text9, Text10, Text11, Text12, Text13};
+}
+
+void FrmFill::formLoad()
+{
+    gGoes = 0;
+}
+
+void FrmFill::Command3D1_Click()
+{
+    if (Command3D1->text() == showWordsCaption()) {
+        Timer1->setEnabled(true);
+        Command3D1->setText(stopWordsCaption());
+    } else {
+        Command3D1->setText(showWordsCaption());
+        Timer1->setEnabled(false);
+        label9[WordIndex]->setVisible(false);
+    }
+}
+
+void FrmFill::Timer1_Timer()
+{
+    label9[WordIndex]->setVisible(false);
+    WordIndex += 1;
+    if (WordIndex == static_cast<int>(label9.size()))
+        WordIndex = 0;
+    label9[WordIndex]->setVisible(true);
+    Timer1->setInterval(nextWordInterval(Timer1->interval()));
+}
+
+void FrmFill::Image1_DblClick()
+{
+    for (const BlankDesign& blank : blankDesigns())
+        (this->*blank.box)->setText(blank.answer);
+}
+
+void FrmFill::blank_KeyPress(const TextBox* blank, int answerLength, int& keyAscii)
+{
+    if (keyAscii >= 'A' && keyAscii <= 'Z')
+        keyAscii += 32;
+    // A full box turns the key into Backspace, so it can't grow beyond its answer.
+    if (blank->text().size() == answerLength)
+        keyAscii = 8;
+}
+
+void FrmFill::cmdCheck_Click()
+{
+    int NumRight = 0;
+    gGoes += 1;
+    FrmWrongBlank& feedback = useScreen<FrmWrongBlank>();
+    for (int k = 1; k <= 12; ++k) {
+        if (markBlank(feedback, k))
+            NumRight += 1;
+    }
+    const bool lastRight = markBlank(feedback, 13);
+    if (lastRight && NumRight == 12) {
+        showScreen<FrmSmiley>();
+        return;
+    }
+    writeFeedback(feedback);
+    showScreen<FrmWrongBlank>();
+}
+
+bool FrmFill::markBlank(FrmWrongBlank& feedback, int k) const
+{
+    const BlankDesign& blank = blankDesigns()[k - 1];
+    const bool right = (this->*blank.box)->text() == blank.answer;
+    feedback.picHap(k)->setVisible(right);
+    feedback.picSad(k)->setVisible(!right);
+    return right;
+}
+
+void FrmFill::writeFeedback(FrmWrongBlank& feedback) const
+{
+    for (int k = 1; k <= 13; ++k)
+        feedback.lblName(k)->setCaption(blanks()[k - 1]->text());
+    feedback.lblTries->setCaption(QString::number(gGoes));
+    feedback.lblGoes->setCaption(gGoes == 1 ? tr(" go.") : tr(" goes."));
+}
 
 } // namespace tallowmere

@@ -1,5 +1,6 @@
 #include "frmwrbla.h"
 
+#include "shell/screen_flow.h"
 #include "toolkit/colour.h"
 
 namespace tallowmere {
@@ -21,8 +22,119 @@ FormDesign formDesign()
     };
 }
 
+FontSpec times(qreal points)
+{
+    return {QStringLiteral("Times New Roman"), points, false};
+}
+
+using NameMember = Label* FrmWrongBlank::*;
+using FaceMember = PictureBox* FrmWrongBlank::*;
+
+constexpr std::array<NameMember, 13> nameLabels{
+    &FrmWrongBlank::lblName1,  &FrmWrongBlank::lblName2,  &FrmWrongBlank::lblName3,
+    &FrmWrongBlank::lblName4,  &FrmWrongBlank::lblName5,  &FrmWrongBlank::lblName6,
+    &FrmWrongBlank::lblName7,  &FrmWrongBlank::lblName8,  &FrmWrongBlank::lblName9,
+    &FrmWrongBlank::lblName10, &FrmWrongBlank::lblName11, &FrmWrongBlank::lblName12,
+    &FrmWrongBlank::lblName13};
+
+constexpr std::array<FaceMember, 13> happyFaces{
+    &FrmWrongBlank::picHap1,  &FrmWrongBlank::picHap2,  &FrmWrongBlank::picHap3,
+    &FrmWrongBlank::picHap4,  &FrmWrongBlank::picHap5,  &FrmWrongBlank::picHap6,
+    &FrmWrongBlank::picHap7,  &FrmWrongBlank::picHap8,  &FrmWrongBlank::picHap9,
+    &FrmWrongBlank::picHap10, &FrmWrongBlank::picHap11, &FrmWrongBlank::picHap12,
+    &FrmWrongBlank::picHap13};
+
+constexpr std::array<FaceMember, 13> sadFaces{
+    &FrmWrongBlank::picSad1,  &FrmWrongBlank::picSad2,  &FrmWrongBlank::picSad3,
+    &FrmWrongBlank::picSad4,  &FrmWrongBlank::picSad5,  &FrmWrongBlank::picSad6,
+    &FrmWrongBlank::picSad7,  &FrmWrongBlank::picSad8,  &FrmWrongBlank::picSad9,
+    &FrmWrongBlank::picSad10, &FrmWrongBlank::picSad11, &FrmWrongBlank::picSad12,
+    &FrmWrongBlank::picSad13};
+
+// Rows 1 to 7 make the left column, 8 to 13 the right one, 600 twips apart.
+struct RowPlace {
+    int nameLeft;
+    int facesLeft;
+    int top;
+};
+
+RowPlace rowPlace(int k)
+{
+    if (k <= 7)
+        return {120, 2760, 120 + 600 * (k - 1)};
+    return {3480, 6120, 120 + 600 * (k - 8)};
+}
+
 } // namespace
 
-FrmWrongBlank::FrmWrongBlank() : Form(formDesign()) {}
+FrmWrongBlank::FrmWrongBlank() : Form(formDesign())
+{
+    createRows();
+    cmdReTry = new CommandButton(
+        client(),
+        {.rect = {3480, 3720, 3135, 495}, .caption = tr("Try Again..."), .font = times(18)});
+    createFoot();
+    // The foot line reaches below the designed window; the window grows to show it whole.
+    fitClientToLayout();
+    cmdReTry->setFocus();
+
+    connect(cmdReTry, &QAbstractButton::clicked, this, &FrmWrongBlank::cmdReTry_Click);
+}
+
+void FrmWrongBlank::createRows()
+{
+    for (int k = 1; k <= 13; ++k) {
+        const RowPlace place = rowPlace(k);
+        this->*nameLabels[k - 1] =
+            new Label(client(), {.rect = {place.nameLeft, place.top, 2535, 495},
+                                 .font = times(18),
+                                 .backColour = SystemColour::window,
+                                 .border = true});
+        const TwipRect face{place.facesLeft, place.top, 510, 510};
+        this->*happyFaces[k - 1] = new PictureBox(
+            client(),
+            {.rect = face, .picture = QStringLiteral(":/assets/face_happy.svg"), .visible = false});
+        this->*sadFaces[k - 1] = new PictureBox(
+            client(),
+            {.rect = face, .picture = QStringLiteral(":/assets/face_sad.svg"), .visible = false});
+    }
+}
+
+void FrmWrongBlank::createFoot()
+{
+    // Read together: "You have had 3 goes."
+    const auto footLabel = [this](const TwipRect& rect, const QString& caption,
+                                  Qt::Alignment alignment) {
+        return new Label(client(), {.rect = rect,
+                                    .caption = caption,
+                                    .font = times(24),
+                                    .backColour = colour(0x00C0C0C0),
+                                    .transparent = true,
+                                    .alignment = alignment});
+    };
+    lblYouHad = footLabel({1080, 4320, 2655, 615}, tr("You have had "), Qt::AlignRight);
+    lblTries = footLabel({3840, 4320, 495, 615}, QString(), Qt::AlignHCenter);
+    lblGoes = footLabel({4440, 4320, 1215, 615}, tr("Goes"), Qt::AlignLeft);
+}
+
+Label* FrmWrongBlank::lblName(int k) const
+{
+    return this->*nameLabels.at(k - 1);
+}
+
+PictureBox* FrmWrongBlank::picHap(int k) const
+{
+    return this->*happyFaces.at(k - 1);
+}
+
+PictureBox* FrmWrongBlank::picSad(int k) const
+{
+    return this->*sadFaces.at(k - 1);
+}
+
+void FrmWrongBlank::cmdReTry_Click()
+{
+    unloadScreen<FrmWrongBlank>();
+}
 
 } // namespace tallowmere
