@@ -141,8 +141,7 @@ void TestShell::welcomeScreenControlsStandWhereDesigned()
     QCOMPARE(intro.client()->background(), toolkit::colour(0x00FFFF00));
     // The maker panel lies on the title panel, not under it.
     QVERIFY(intro.Panel3D1->geometry().contains(intro.pnZelbrook->geometry()));
-    QCOMPARE(intro.client()->childAt(intro.pnZelbrook->geometry().center()),
-             intro.pnZelbrook);
+    QCOMPARE(intro.client()->childAt(intro.pnZelbrook->geometry().center()), intro.pnZelbrook);
     // The pictures stand in the gaps the runs of spaces leave: no word lies under them.
     const QString aim = intro.Label1[0]->caption();
     const int button = aim.indexOf(QLatin1String("button, or"));
@@ -218,12 +217,17 @@ void TestShell::normalisation_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("normalised");
-    QTest::newRow("spaces around") << "  Ann  " << "Ann";
-    QTest::newRow("tabs and line breaks around") << "\t\nAnn\r\n" << "Ann";
-    QTest::newRow("spaces inside stay") << " Ann  and Bo " << "Ann  and Bo";
-    QTest::newRow("spaces only") << "   " << "";
+    QTest::newRow("spaces around") << "  Ann  "
+                                   << "Ann";
+    QTest::newRow("tabs and line breaks around") << "\t\nAnn\r\n"
+                                                 << "Ann";
+    QTest::newRow("spaces inside stay") << " Ann  and Bo "
+                                        << "Ann  and Bo";
+    QTest::newRow("spaces only") << "   "
+                                 << "";
     QTest::newRow("no-break space") << QString::fromUtf8("\u00A0Zoë\u00A0") << "Zoë";
-    QTest::newRow("case stays") << "QX7 qx7" << "QX7 qx7";
+    QTest::newRow("case stays") << "QX7 qx7"
+                                << "QX7 qx7";
 }
 
 void TestShell::normalisation()

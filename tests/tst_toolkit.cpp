@@ -167,8 +167,14 @@ void TestToolkit::pointSizesAreAt96Dpi_data()
 {
     QTest::addColumn<qreal>("points");
     QTest::addColumn<int>("pixels");
-    for (auto [points, pixels] : {std::pair{6.0, 8}, {8.25, 11}, {9.75, 13}, {13.5, 18},
-                                  {16.5, 22}, {24.0, 32}, {39.0, 52}, {39.75, 53}})
+    for (auto [points, pixels] : {std::pair{6.0, 8},
+                                  {8.25, 11},
+                                  {9.75, 13},
+                                  {13.5, 18},
+                                  {16.5, 22},
+                                  {24.0, 32},
+                                  {39.0, 52},
+                                  {39.75, 53}})
         QTest::addRow("%g pt", points) << points << pixels;
 }
 
@@ -184,9 +190,12 @@ void TestToolkit::designFacesMapToInstalledFaces_data()
 {
     QTest::addColumn<QString>("design");
     QTest::addColumn<QString>("installed");
-    QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
-    QTest::newRow("MS Serif") << "MS Serif" << "Liberation Serif";
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+    QTest::newRow("Times New Roman") << "Times New Roman"
+                                     << "Liberation Serif";
+    QTest::newRow("MS Serif") << "MS Serif"
+                              << "Liberation Serif";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "Liberation Sans";
 }
 
 void TestToolkit::designFacesMapToInstalledFaces()
@@ -259,7 +268,7 @@ void TestToolkit::labelsShowMarkupAsText()
     const std::vector<QRectF> all = label.textRects(0, markup.size());
     QCOMPARE(all.size(), 1u);
     QVERIFY(all[0].width() > QFontMetricsF(designFont(label.design().font))
-                                     .horizontalAdvance(QStringLiteral("Ann & Bo")));
+                                 .horizontalAdvance(QStringLiteral("Ann & Bo")));
 }
 
 void TestToolkit::mouseGoesToTopmostItemThatTakesIt()

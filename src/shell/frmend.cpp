@@ -35,12 +35,11 @@ FrmEnd::FrmEnd() : Form(formDesign())
 {
     Surface* s = client();
     // Created in tab order: "E&xit Program" first, so it has the focus at open.
-    Command3D1 = new Command3D(s, {.rect = {4440, 1800, 1875, 780},
-                                   .caption = tr("E&xit Program"),
-                                   .font = timesBold(12)});
-    Command3D2 = new Command3D(s, {.rect = {720, 1800, 1875, 780},
-                                   .caption = tr("&Try Again"),
-                                   .font = timesBold(12)});
+    Command3D1 = new Command3D(
+        s,
+        {.rect = {4440, 1800, 1875, 780}, .caption = tr("E&xit Program"), .font = timesBold(12)});
+    Command3D2 = new Command3D(
+        s, {.rect = {720, 1800, 1875, 780}, .caption = tr("&Try Again"), .font = timesBold(12)});
     Label2 = new Label(s, {.rect = {1065, 30, 4950, 915},
                            .caption = tr("Well Done."),
                            .font = timesBold(39.75),

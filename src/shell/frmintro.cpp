@@ -40,13 +40,15 @@ QString aimText()
     return QObject::tr("  The aim is to re-order a muddled Tallowmere diagram."
                        "  You may change the direction of some arrows using the") +
            QString(21, QLatin1Char(' ')) +
-           QObject::tr("button, or change labels by clicking the smaller \"Next\" button like this:");
+           QObject::tr(
+               "button, or change labels by clicking the smaller \"Next\" button like this:");
 }
 
 QString checkText()
 {
     return QObject::tr("   When you think that you have everything right, select:") +
-           QString(30, QLatin1Char(' ')) + QObject::tr("from the menu bar at the top of the screen.");
+           QString(30, QLatin1Char(' ')) +
+           QObject::tr("from the menu bar at the top of the screen.");
 }
 
 QString nameText()
@@ -115,9 +117,9 @@ void FrmIntro::createControls()
                                  .caption = tr("Zelbrook 1995"),
                                  .font = times(9.75, true)});
     txtName = new TextBox(s, {.rect = {2790, 5295, 5670, 765}, .font = times(24, true)});
-    Panel3D1 = new Panel3D(s, {.rect = {690, 240, 7875, 1560},
-                               .caption = tr("The Tallowmere"),
-                               .font = times(39, true)});
+    Panel3D1 = new Panel3D(
+        s,
+        {.rect = {690, 240, 7875, 1560}, .caption = tr("The Tallowmere"), .font = times(39, true)});
 
     // Drawn items, topmost first.
     Label2 = new Label(s, {.rect = {735, 4155, 2145, 285},

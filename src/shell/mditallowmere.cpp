@@ -18,8 +18,7 @@ const QSize clientTwips{9600, 6495};
 
 } // namespace
 
-MDITallowmere::MDITallowmere()
-    : MdiFrame(tr("Tallowmere"), designGeometry, clientTwips)
+MDITallowmere::MDITallowmere() : MdiFrame(tr("Tallowmere"), designGeometry, clientTwips)
 {
     setWindowIcon(toolkit::PictureCache::icon(QStringLiteral(":/assets/tallowmere.svg")));
 

@@ -3,9 +3,12 @@
 #include "frmintro.h"
 #include "mditallowmere.h"
 #include "pupil_state.h"
+#include "reward/print_password.h"
+#include "reward/printed_summary.h"
 #include "screen_flow.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/picture_cache.h"
+#include "toolkit/print_job.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -28,13 +31,20 @@ bool displayAvailable()
 
 } // namespace
 
+void prepareApplicationNames()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("tallowmere"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Zelbrook"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+}
+
 void prepareApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("tallowmere"));
+    prepareApplicationNames();
     toolkit::setApplicationTitle(QStringLiteral("Tallowmere"));
-    QApplication::setOrganizationName(QStringLiteral("Zelbrook"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QApplication::setWindowIcon(toolkit::PictureCache::icon(QStringLiteral(":/assets/tallowmere.svg")));
+    QApplication::setWindowIcon(
+        toolkit::PictureCache::icon(QStringLiteral(":/assets/tallowmere.svg")));
+    toolkit::setPrintJobFactory(configuredPrintJob);
 }
 
 void startTallowmere()
@@ -46,8 +56,63 @@ void startTallowmere()
     showScreen<FrmIntro>();
 }
 
+namespace {
+
+struct Options {
+    QCommandLineParser parser;
+    QCommandLineOption quitAfterStart{
+        QStringLiteral("quit-after-start"),
+        QCoreApplication::translate("main", "Open the welcome screen, then quit at once "
+                                            "(to check an installation).")};
+    QCommandLineOption setPassword{
+        QStringLiteral("set-print-password"),
+        QCoreApplication::translate("main", "Set the printing password for this user: it is read "
+                                            "from the terminal without echo, or from standard "
+                                            "input, and only its hash is stored.")};
+    QCommandLineOption systemWide{
+        QStringLiteral("system"),
+        QCoreApplication::translate("main", "With --set-print-password: set it for every user of "
+                                            "this computer (needs root).")};
+
+    Options()
+    {
+        parser.setApplicationDescription(
+            QCoreApplication::translate("main", "A carbon-cycle teaching program."));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOptions({quitAfterStart, setPassword, systemWide});
+    }
+};
+
+// Options that answer on the terminal and open no window, so need no display.
+bool terminalOnly(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--set-print-password" || arg == "--help" || arg == "-h" || arg == "--version" ||
+            arg == "-v" || arg == "--help-all")
+            return true;
+    }
+    return false;
+}
+
+int runTerminalCommand(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    prepareApplicationNames();
+    Options options;
+    options.parser.process(app);
+    const auto scope =
+        options.parser.isSet(options.systemWide) ? QSettings::SystemScope : QSettings::UserScope;
+    return PrintPassword::setFromCommandLine(scope);
+}
+
+} // namespace
+
 int runTallowmere(int argc, char** argv)
 {
+    if (terminalOnly(argc, argv))
+        return runTerminalCommand(argc, argv);
     if (!displayAvailable()) {
         std::fputs("tallowmere: no display found (DISPLAY is not set); to run without a screen, "
                    "use: xvfb-run -a tallowmere\n",
@@ -56,21 +121,11 @@ int runTallowmere(int argc, char** argv)
     }
     QApplication app(argc, argv);
     prepareApplication();
-
-    QCommandLineParser options;
-    options.setApplicationDescription(
-        QCoreApplication::translate("main", "A carbon-cycle teaching program."));
-    options.addHelpOption();
-    options.addVersionOption();
-    const QCommandLineOption quitAfterStart(
-        QStringLiteral("quit-after-start"),
-        QCoreApplication::translate("main", "Open the welcome screen, then quit at once "
-                                            "(to check an installation)."));
-    options.addOption(quitAfterStart);
-    options.process(app);
+    Options options;
+    options.parser.process(app);
 
     startTallowmere();
-    if (options.isSet(quitAfterStart))
+    if (options.parser.isSet(options.quitAfterStart))
         QTimer::singleShot(0, &app, [] { endProgram(); });
     return app.exec();
 }

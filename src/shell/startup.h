@@ -2,6 +2,9 @@
 
 namespace tallowmere {
 
+// The application's name, maker and version.
+void prepareApplicationNames();
+
 // Names the application and loads what every screen needs (fonts, the program icon).
 void prepareApplication();
 

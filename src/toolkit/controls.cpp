@@ -58,8 +58,8 @@ void Command3D::paintButton(QPainter& painter, const QRectF& rect, const QString
     painter.setPen(textColour);
     painter.drawText(textArea, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
     if (focus && roomy) {
-        const QRectF text = painter.boundingRect(textArea, Qt::AlignCenter | Qt::TextShowMnemonic,
-                                                 caption);
+        const QRectF text =
+            painter.boundingRect(textArea, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
         QPen dotted(Qt::black, 1.0, Qt::DotLine);
         painter.setPen(dotted);
         painter.drawRect(text.adjusted(-2.5, -0.5, 1.5, -0.5).intersected(textArea));
@@ -71,8 +71,8 @@ void Command3D::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const bool down = isDown() || isChecked();
-    paintButton(painter, rect(), text(), font(), isEnabled() ? textColour_ : SystemColour::buttonShadow,
-                down, hasFocus());
+    paintButton(painter, rect(), text(), font(),
+                isEnabled() ? textColour_ : SystemColour::buttonShadow, down, hasFocus());
     if (hasFocus() && height() < 16) {
         // Too small for a focus rectangle round the text: mark the whole face instead.
         painter.setPen(QPen(Qt::black, 1.0, Qt::DotLine));

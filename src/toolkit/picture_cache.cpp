@@ -30,7 +30,8 @@ QSize PictureCache::naturalSize(const QString& svg)
 QPixmap PictureCache::pixmap(const QString& svg, QSizeF logicalSize, qreal devicePixelRatio)
 {
     const QSize device = (logicalSize * devicePixelRatio).toSize();
-    const QString key = QStringLiteral("%1@%2x%3").arg(svg).arg(device.width()).arg(device.height());
+    const QString key =
+        QStringLiteral("%1@%2x%3").arg(svg).arg(device.width()).arg(device.height());
     QPixmap pm;
     if (QPixmapCache::find(key, &pm))
         return pm;

@@ -3,9 +3,9 @@
 #include "picture_cache.h"
 #include "text_wrap.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
@@ -39,8 +39,7 @@ void Item::changed(const QRectF& oldBounds)
 
 // ---- Label ------------------------------------------------------------------------------
 
-Label::Label(Surface* surface, const LabelDesign& design)
-    : Item(surface), design_(design)
+Label::Label(Surface* surface, const LabelDesign& design) : Item(surface), design_(design)
 {
     relayout();
 }

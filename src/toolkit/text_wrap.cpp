@@ -7,9 +7,9 @@ namespace toolkit {
 namespace {
 
 // The x position of every caret position of the text laid out on one endless line.
-std::vector<qreal> caretPositions(const QString& text, const QFont& font)
+std::vector<qreal> caretPositions(const QString& text, const QFont& font, QPaintDevice* device)
 {
-    QTextLayout probe(text, font);
+    QTextLayout probe(text, font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     probe.setTextOption(option);
@@ -31,9 +31,10 @@ bool isBreak(QChar c)
 
 } // namespace
 
-std::vector<int> wrapLines(const QString& text, const QFont& font, qreal width)
+std::vector<int> wrapLines(const QString& text, const QFont& font, qreal width,
+                           QPaintDevice* device)
 {
-    const std::vector<qreal> x = caretPositions(text, font);
+    const std::vector<qreal> x = caretPositions(text, font, device);
     const int n = static_cast<int>(text.size());
     std::vector<int> lines;
     int start = 0;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+class QPaintDevice;
+
 namespace toolkit {
 
 // Breaks a label's text into lines the way the old platform did, which the screens' texts
@@ -12,6 +14,7 @@ namespace toolkit {
 // do not fit to the start of the next line, so runs of spaces keep the room they make; a word
 // wider than the line breaks anywhere; a line feed always breaks. Returns the length of each
 // line, its break included.
-std::vector<int> wrapLines(const QString& text, const QFont& font, qreal width);
+std::vector<int> wrapLines(const QString& text, const QFont& font, qreal width,
+                           QPaintDevice* device = nullptr);
 
 } // namespace toolkit

@@ -57,8 +57,7 @@ QList<FlowRow> shellRows()
          [](Program& p) { enterName(p, QStringLiteral("Ann"), Answer::No); },
          [](Snapshot& s) { s.pupilNames = QStringLiteral("Ann"); }},
         {"welcome: Return on spaces only", nothing,
-         [](Program& p) { enterName(p, QStringLiteral("   "), Answer::Yes); },
-         [](Snapshot&) {}},
+         [](Program& p) { enterName(p, QStringLiteral("   "), Answer::Yes); }, [](Snapshot&) {}},
         {"welcome: Return on spaces after a declined name",
          [](Program& p) { enterName(p, QStringLiteral("Ann"), Answer::No); },
          [](Program& p) {
@@ -79,9 +78,7 @@ QList<FlowRow> shellRows()
          }},
         {"exit screen: Quit.", exitFromWelcome,
          [](Program&) { click(useScreen<FrmAbout>().Command1); },
-         [](Snapshot& s) {
-             s = s.afterEnd();
-         }},
+         [](Snapshot& s) { s = s.afterEnd(); }},
         {"exit screen: closed by its frame", exitFromWelcome,
          [](Program&) {
              useScreen<FrmAbout>().close();
@@ -142,8 +139,6 @@ QList<FlowRow> shellRows()
              mainWindow().close();
              Program::settle();
          },
-         [](Snapshot& s) {
-             s = s.afterEnd();
-         }},
+         [](Snapshot& s) { s = s.afterEnd(); }},
     };
 }

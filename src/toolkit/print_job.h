@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace toolkit {
+
+// A print job as the program drives it: one line at a time, each at a font size and a
+// horizontal position in twips from the left margin; after a line the position moves down by
+// the height of a line in the current size. Nothing reaches the printer before end().
+class PrintJob {
+public:
+    virtual ~PrintJob() = default;
+
+    // False, with error() saying why, when the job cannot start (no printer, no file).
+    virtual bool begin() = 0;
+    virtual void setFontSize(qreal points) = 0;
+    virtual void setX(int twips) = 0;
+    // Prints one line of text, or an empty line; a line wider than the page wraps onto the
+    // next line at a word boundary rather than running off the page.
+    virtual void printLine(const QString& text) = 0;
+    // Sends the page. False, with error() saying why, when the job failed: then nothing
+    // counts as printed.
+    virtual bool end() = 0;
+    virtual QString error() const = 0;
+};
+
+// The print jobs in force: the system's printer unless a test has put its own in place.
+std::unique_ptr<PrintJob> startPrintJob();
+// nullptr restores the system's printer.
+void setPrintJobFactory(std::function<std::unique_ptr<PrintJob>()> factory);
+
+} // namespace toolkit

@@ -1,0 +1,128 @@
+#include "qt_print_job.h"
+
+#include "text_wrap.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPrinterInfo>
+
+namespace toolkit {
+
+namespace {
+
+std::function<std::unique_ptr<PrintJob>()>& factory()
+{
+    static std::function<std::unique_ptr<PrintJob>()> f;
+    return f;
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("PrintJob", text);
+}
+
+} // namespace
+
+std::unique_ptr<PrintJob> startPrintJob()
+{
+    if (factory())
+        return factory()();
+    return std::make_unique<QtPrintJob>();
+}
+
+void setPrintJobFactory(std::function<std::unique_ptr<PrintJob>()> f)
+{
+    factory() = std::move(f);
+}
+
+QtPrintJob::QtPrintJob(const QString& pdfFile) : pdfFile_(pdfFile) {}
+
+QtPrintJob::~QtPrintJob()
+{
+    if (painter_.isActive()) {
+        // A job dropped before end() must not come out half printed.
+        printer_->abort();
+        painter_.end();
+    }
+}
+
+bool QtPrintJob::begin()
+{
+    if (pdfFile_.isEmpty()) {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) {
+            error_ = tr("No printer is set up on this computer.");
+            return false;
+        }
+        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    } else {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setOutputFileName(pdfFile_);
+    }
+    printer_->setDocName(QStringLiteral("Tallowmere"));
+    if (!painter_.begin(printer_.get())) {
+        error_ =
+            pdfFile_.isEmpty()
+                ? tr("The printer could not start the page.")
+                : tr("The page could not be written to %1.").arg(QFileInfo(pdfFile_).filePath());
+        return false;
+    }
+    font_ = painter_.font();
+    return true;
+}
+
+qreal QtPrintJob::toDevice(qreal twips) const
+{
+    return twips * printer_->resolution() / 1440.0;
+}
+
+void QtPrintJob::setFontSize(qreal points)
+{
+    font_.setPointSizeF(points);
+}
+
+void QtPrintJob::setX(int twips)
+{
+    x_ = twips;
+}
+
+qreal QtPrintJob::lineWidthLeft() const
+{
+    // The page keeps a right margin as wide as its left one.
+    return painter_.viewport().width() - toDevice(2 * leftMarginTwips + x_);
+}
+
+void QtPrintJob::printLine(const QString& text)
+{
+    painter_.setFont(font_);
+    const QFontMetricsF metrics(font_, printer_.get());
+    const qreal left = toDevice(leftMarginTwips + x_);
+    int start = 0;
+    const std::vector<int> lines = text.isEmpty()
+                                       ? std::vector<int>{0}
+                                       : wrapLines(text, font_, lineWidthLeft(), printer_.get());
+    for (int length : lines) {
+        painter_.drawText(QPointF(left, y_ + metrics.ascent()), text.mid(start, length));
+        start += length;
+        y_ += metrics.lineSpacing();
+    }
+    x_ = 0;
+}
+
+bool QtPrintJob::end()
+{
+    if (!painter_.end()) {
+        error_ = tr("The page could not be printed.");
+        return false;
+    }
+    if (printer_->printerState() == QPrinter::Error ||
+        printer_->printerState() == QPrinter::Aborted) {
+        error_ = tr("The printer reported an error.");
+        return false;
+    }
+    return true;
+}
+
+} // namespace toolkit

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "print_job.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+
+namespace toolkit {
+
+// A print job on Qt's printer support: the default printer, or a PDF file when a file name is
+// given. Lines start 1100 twips inside the left edge of the printable area, the first at its
+// top.
+class QtPrintJob : public PrintJob {
+public:
+    // An empty file name prints to the system's default printer.
+    explicit QtPrintJob(const QString& pdfFile = {});
+    ~QtPrintJob() override;
+
+    bool begin() override;
+    void setFontSize(qreal points) override;
+    void setX(int twips) override;
+    void printLine(const QString& text) override;
+    bool end() override;
+    QString error() const override { return error_; }
+
+    static constexpr int leftMarginTwips = 1100;
+
+private:
+    qreal toDevice(qreal twips) const;
+    qreal lineWidthLeft() const;
+
+    QString pdfFile_;
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    QFont font_;
+    int x_ = 0;
+    qreal y_ = 0;
+    QString error_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,371 @@
+#include "reward/print_password.h"
+#include "reward/printed_summary.h"
+#include "support/scripted_dialogs.h"
+#include "toolkit/qt_print_job.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tallowmere;
+using toolkit::Answer;
+
+namespace {
+
+struct PrintedLine {
+    qreal points;
+    int x;
+    QString text;
+    friend bool operator==(const PrintedLine&, const PrintedLine&) = default;
+};
+
+// Keeps every line it is asked to print, with its size and position.
+class RecordingJob : public toolkit::PrintJob {
+public:
+    bool begin() override { return true; }
+    void setFontSize(qreal points) override { points_ = points; }
+    void setX(int twips) override { x_ = twips; }
+    void printLine(const QString& text) override
+    {
+        lines.append({points_, x_, text});
+        x_ = 0;
+    }
+    bool end() override { return true; }
+    QString error() const override { return {}; }
+    QList<PrintedLine> lines;
+
+private:
+    qreal points_ = 0;
+    int x_ = 0;
+};
+
+QString pdfText(const QString& pdf, const QStringList& extra = {})
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), extra + QStringList{pdf, QStringLiteral("-")});
+    if (!tool.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void verdicts_data();
+    void verdicts();
+    void pageLines();
+    void pdfPageReadsBackInOrder();
+    void longNamesStayOnThePage();
+    void unwritablePdfIsAFailure();
+
+    void deliveredPasswordIsRightAndCaseMatters_data();
+    void deliveredPasswordIsRightAndCaseMatters();
+    void aNewPasswordReplacesTheOldOne();
+    void damagedSettings_data();
+    void damagedSettings();
+    void userSettingOverridesTheSchools();
+
+    void dialogue_data();
+    void dialogue();
+    void promptIsExactAndMasked();
+
+private:
+    QTemporaryDir userConfig;
+    QTemporaryDir systemConfig;
+    QTemporaryDir output;
+};
+
+void TestPrinting::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Zelbrook"));
+    QCoreApplication::setApplicationName(QStringLiteral("tallowmere"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userConfig.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, systemConfig.path());
+}
+
+void TestPrinting::init()
+{
+    for (auto scope : {QSettings::UserScope, QSettings::SystemScope}) {
+        QSettings s = PrintPassword::settings(scope);
+        s.clear();
+        s.sync();
+    }
+}
+
+void TestPrinting::verdicts_data()
+{
+    QTest::addColumn<int>("goes");
+    QTest::addColumn<QString>("line");
+    const QString revision =
+        QStringLiteral(" goes.  Maybe you should do a bit more revision. . . .");
+    QTest::newRow("1") << 1 << "Done by Ann in 1 go. . . Well Done!";
+    QTest::newRow("2") << 2 << "Done by Ann in 2 goes, which is not bad at all.";
+    QTest::newRow("3") << 3 << "Done by Ann in 3 goes, which is not bad at all.";
+    QTest::newRow("4") << 4 << "Done by Ann in 4" + revision;
+    QTest::newRow("12") << 12 << "Done by Ann in 12" + revision;
+    QTest::newRow("0") << 0 << "Done by Ann in 0" + revision;
+}
+
+void TestPrinting::verdicts()
+{
+    QFETCH(int, goes);
+    QFETCH(QString, line);
+    RecordingJob job;
+    printSummary(job, QStringLiteral("Ann"), goes);
+    QCOMPARE(job.lines.at(5).text, line);
+}
+
+void TestPrinting::pageLines()
+{
+    RecordingJob job;
+    printSummary(job, QStringLiteral("Ann & Bo"), 1);
+    const QString empty;
+    const QList<PrintedLine> expected{
+        {25, 0, empty},
+        {25, 0, empty},
+        {25, 1700, "The Tallowmere."},
+        {25, 0, empty},
+        {9, 0, empty},
+        {9, 0, "Done by Ann & Bo in 1 go. . . Well Done!"},
+        {9, 0, empty},
+        {12, 0, empty},
+        {12, 0, "1.   All green plants take in carbon dioxide in a process called "},
+        {12, 0, "photosynthesis.  They use this gas together with water to "},
+        {12, 0, "make carbohydrates such as glucose."},
+        {12, 0, empty},
+        {12, 0, "2.   Animals eat plants.  Some animals eat other animals.  "},
+        {12, 0, "This means that the carbon taken in by plants eventually "},
+        {12, 0, "gets in to all animals."},
+        {12, 0, empty},
+        {12, 0, "3.   Animals and plants give out carbon as carbon dioxide as "},
+        {12, 0, "they respire."},
+        {12, 0, empty},
+        {12, 0, "4.   Dead animals and plants are decomposed by bacteria and "},
+        {12, 0, "fungi.  The carbon they contained is given out as the bacteria "},
+        {12, 0, "and fungi respire."},
+        {12, 0, empty},
+        {12, 0, "5.   Power stations, factories, houses and anything else which "},
+        {12, 0, "burn fuel give out carbon dioxide.  This is called combustion."},
+        {12, 0, empty},
+        {12, 0, "1, 2, 3, 4 and 5 go on all the time without stopping.  The "},
+        {12, 0, "carbon circulates and we have: "},
+        {20, 4600, "the Tallowmere."},
+        {9, 0, empty},
+    };
+    QCOMPARE(job.lines.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const PrintedLine& a = job.lines[i];
+        const PrintedLine& e = expected[i];
+        QVERIFY2(a == e, qPrintable(QStringLiteral("line %1: %2 pt at %3 '%4'")
+                                        .arg(i + 1)
+                                        .arg(a.points)
+                                        .arg(a.x)
+                                        .arg(a.text)));
+    }
+}
+
+void TestPrinting::pdfPageReadsBackInOrder()
+{
+    const QString pdf = output.filePath(QStringLiteral("page.pdf"));
+    toolkit::QtPrintJob job(pdf);
+    QVERIFY(job.begin());
+    printSummary(job, QStringLiteral("<b>Ann</b> & Bo"), 3);
+    QVERIFY(job.end());
+
+    const QString text = pdfText(pdf, {QStringLiteral("-layout")});
+    QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) reads the page");
+    QCOMPARE(text.count(QLatin1Char('\f')), 1);
+    const QStringList inOrder{"The Tallowmere.",
+                              "Done by <b>Ann</b> & Bo in 3 goes, which is not bad at all.",
+                              "1.",
+                              "photosynthesis.",
+                              "2.",
+                              "3.",
+                              "4.",
+                              "5.",
+                              "carbon circulates and we have:",
+                              "the Tallowmere."};
+    qsizetype at = 0;
+    for (const QString& piece : inOrder) {
+        const qsizetype found = text.indexOf(piece, at);
+        QVERIFY2(found >= 0, qPrintable(QStringLiteral("'%1' after offset %2").arg(piece).arg(at)));
+        at = found + piece.size();
+    }
+}
+
+void TestPrinting::longNamesStayOnThePage()
+{
+    const QString pdf = output.filePath(QStringLiteral("long.pdf"));
+    QString names;
+    for (int i = 0; i < 60; ++i)
+        names += QStringLiteral("Pupil%1 ").arg(i);
+    toolkit::QtPrintJob job(pdf);
+    QVERIFY(job.begin());
+    printSummary(job, names.trimmed(), 5);
+    QVERIFY(job.end());
+
+    // Every word's box lies inside the page's.
+    const QString boxes = pdfText(pdf, {QStringLiteral("-bbox")});
+    const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    const QRegularExpressionMatch size = page.match(boxes);
+    QVERIFY(size.hasMatch());
+    const double width = size.captured(1).toDouble();
+    const double height = size.captured(2).toDouble();
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                                 "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)<"));
+    int words = 0;
+    for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
+        ++words;
+        QVERIFY2(m.captured(3).toDouble() <= width && m.captured(4).toDouble() <= height,
+                 qPrintable(m.captured(5)));
+    }
+    QVERIFY(words > 60);
+    QVERIFY(boxes.contains(QLatin1String(">Pupil59<")));
+    QCOMPARE(boxes.count(QLatin1String("<page ")), 1);
+}
+
+void TestPrinting::unwritablePdfIsAFailure()
+{
+    toolkit::QtPrintJob job(QStringLiteral("/nonexistent-folder/page.pdf"));
+    QVERIFY(!job.begin());
+    QVERIFY(job.error().contains(QLatin1String("/nonexistent-folder/page.pdf")));
+}
+
+void TestPrinting::deliveredPasswordIsRightAndCaseMatters_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("the delivered password") << "QX7" << true;
+    QTest::newRow("lower case") << "qx7" << false;
+    QTest::newRow("a part of it") << "QX" << false;
+    QTest::newRow("longer") << "QX77" << false;
+    QTest::newRow("unicode") << QString::fromUtf8("QX7\u0301") << false;
+}
+
+void TestPrinting::deliveredPasswordIsRightAndCaseMatters()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    QCOMPARE(PrintPassword::check(typed) == PrintPassword::Check::Right, right);
+}
+
+void TestPrinting::aNewPasswordReplacesTheOldOne()
+{
+    QString error;
+    QVERIFY(PrintPassword::store(QStringLiteral("Owl 7"), QSettings::UserScope, &error));
+    QCOMPARE(PrintPassword::check(QStringLiteral("Owl 7")), PrintPassword::Check::Right);
+    QCOMPARE(PrintPassword::check(QStringLiteral("QX7")), PrintPassword::Check::Wrong);
+
+    QFile file(PrintPassword::settings().fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    QVERIFY(!stored.contains("Owl"));
+    QVERIFY(stored.contains("pbkdf2-sha256$"));
+}
+
+void TestPrinting::damagedSettings_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("a clear password") << "QX7";
+    QTest::newRow("another algorithm")
+        << "md5$1$c2FsdA==$ZmZmZmZmZmZmZmZmZmZmZmZmZmZmZmZmZmZmZmZmZmY=";
+    QTest::newRow("bad base64") << "pbkdf2-sha256$1000$!!$!!";
+    QTest::newRow("no iterations")
+        << "pbkdf2-sha256$0$c2FsdA==$IbfjHSOyxgyjZD4ga2aUaDelEhYiq6aL286zivAj6z4=";
+    QTest::newRow("short key") << "pbkdf2-sha256$1000$c2FsdA==$c2hvcnQ=";
+    QTest::newRow("empty") << "";
+}
+
+void TestPrinting::damagedSettings()
+{
+    QFETCH(QString, value);
+    QSettings s = PrintPassword::settings();
+    s.setValue(QLatin1String(PrintPassword::settingKey), value);
+    s.sync();
+    QCOMPARE(PrintPassword::check(QStringLiteral("QX7")), PrintPassword::Check::SettingDamaged);
+    QCOMPARE(PrintPassword::check(value), PrintPassword::Check::SettingDamaged);
+}
+
+void TestPrinting::userSettingOverridesTheSchools()
+{
+    QString error;
+    QVERIFY(PrintPassword::store(QStringLiteral("school"), QSettings::SystemScope, &error));
+    QCOMPARE(PrintPassword::check(QStringLiteral("school")), PrintPassword::Check::Right);
+    QCOMPARE(PrintPassword::check(QStringLiteral("QX7")), PrintPassword::Check::Wrong);
+    QVERIFY(PrintPassword::store(QStringLiteral("mine"), QSettings::UserScope, &error));
+    QCOMPARE(PrintPassword::check(QStringLiteral("mine")), PrintPassword::Check::Right);
+    QCOMPARE(PrintPassword::check(QStringLiteral("school")), PrintPassword::Check::Wrong);
+}
+
+void TestPrinting::dialogue_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QList<Answer>>("answers");
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<QStringList>("messages");
+    const QString wrong = QStringLiteral("NO!: That was not right!");
+    QTest::newRow("right") << QStringList{"QX7"} << QList<Answer>{} << true << QStringList{};
+    QTest::newRow("right with spaces around")
+        << QStringList{"  QX7\t"} << QList<Answer>{} << true << QStringList{};
+    QTest::newRow("cancelled") << QStringList{""} << QList<Answer>{} << false << QStringList{};
+    QTest::newRow("spaces only") << QStringList{"   "} << QList<Answer>{} << false << QStringList{};
+    QTest::newRow("wrong, Retry, right")
+        << QStringList{"qx7", "QX7"} << QList<Answer>{Answer::Retry} << true << QStringList{wrong};
+    QTest::newRow("wrong, Cancel")
+        << QStringList{"nope"} << QList<Answer>{Answer::Cancel} << false << QStringList{wrong};
+    QTest::newRow("wrong, Retry, cancelled")
+        << QStringList{"nope", ""} << QList<Answer>{Answer::Retry} << false << QStringList{wrong};
+    QTest::newRow("wrong three times, then right")
+        << QStringList{"a", "b", "c", "QX7"}
+        << QList<Answer>{Answer::Retry, Answer::Retry, Answer::Retry} << true
+        << QStringList{wrong, wrong, wrong};
+}
+
+void TestPrinting::dialogue()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QList<Answer>, answers);
+    QFETCH(bool, printed);
+    QFETCH(QStringList, messages);
+    ScriptedDialogs dialogs;
+    for (const QString& t : typed)
+        dialogs.type(t);
+    for (Answer a : answers)
+        dialogs.answer(a);
+    QCOMPARE(askForPrintingPassword(), printed);
+    QVERIFY(dialogs.scriptUsedUp());
+    QCOMPARE(dialogs.inputs.size(), typed.size());
+    QStringList shown;
+    for (const toolkit::Message& m : dialogs.messages) {
+        shown << m.title + QStringLiteral(": ") + m.text;
+        QCOMPARE(m.buttons, toolkit::Buttons::RetryCancel);
+        QCOMPARE(m.icon, toolkit::Icon::Stop);
+        QCOMPARE(m.defaultButton, Answer::Retry);
+    }
+    QCOMPARE(shown, messages);
+}
+
+void TestPrinting::promptIsExactAndMasked()
+{
+    ScriptedDialogs dialogs;
+    dialogs.type(QString());
+    askForPrintingPassword();
+    QCOMPARE(dialogs.inputs.size(), 1);
+    const toolkit::InputRequest& box = dialogs.inputs.first();
+    QCOMPARE(box.prompt, QStringLiteral("Please enter the printing password.\n\r\n\r\n\r(ask your "
+                                        "teacher what the password is if you do not know.)"));
+    QCOMPARE(box.title, QString());
+    QCOMPARE(box.defaultText, QString());
+    QVERIFY(box.masked);
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
