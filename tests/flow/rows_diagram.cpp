@@ -1,6 +1,112 @@
+#include "diagram/tallowmere.h"
 #include "flow.h"
+#include "shell/pupil_state.h"
+#include "shell/screen_flow.h"
+#include "steps.h"
+
+#include <QTest>
+
+using namespace tallowmere;
+using toolkit::Answer;
+
+namespace {
+
+FrmTallowmere& diagram()
+{
+    return *loadedScreen<FrmTallowmere>();
+}
+
+void diagramOpen(Program& program)
+{
+    enterName(program, QStringLiteral("Ann"), Answer::Yes);
+}
+
+void click(QAbstractButton* button, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void diagramSolved(Program& program)
+{
+    diagramOpen(program);
+    FrmTallowmere& d = diagram();
+    click(d.cmdCondens, 2);
+    click(d.Command3D2, 4);
+    click(d.Command3D3, 3);
+    click(d.Command3D4);
+    click(d.Command3D1);
+    click(d.Command3D5, 3);
+    click(d.cmdReverse2);
+    click(d.cmdReverse3);
+}
+
+QList<int> itemFlags()
+{
+    return {gOkLblCond, gOkLblEvapor, gOkLbl3,  gOkLbl4,  gOkLbl5,
+            gOkLbl6,    gOkLabel1,    gOkLine1, gOkLine2, gOkLine5};
+}
+
+void checkArrangement(Program&)
+{
+    QVERIFY(clickMenu(diagram().menuBar(), QStringLiteral("&Check Arrangement")));
+    Program::settle();
+}
+
+} // namespace
 
 QList<FlowRow> diagramRows()
 {
-    return {};
+    return {
+        {"diagram: Load, after a visit that left every flag the other way",
+         [](Program&) {
+             for (int* flag : {&gOkLblCond, &gOkLblEvapor, &gOkLbl3, &gOkLbl4, &gOkLbl5, &gOkLbl6,
+                               &gOkLabel1, &gOkLine1, &gOkLine2, &gOkLine5})
+                 *flag = *flag == 0 ? 1 : 0;
+         },
+         [](Program&) {
+             showScreen<FrmTallowmere>();
+             Program::settle();
+             QCOMPARE(itemFlags(), (QList<int>{0, 1, 0, 0, 0, 0, 0, 1, 0, 0}));
+         },
+         [](Snapshot& s) { s.diagram = {Shown}; }},
+        {"diagram: Check Arrangement, score 10", diagramSolved, checkArrangement,
+         [](Snapshot& s) {
+             s.diagramScore = 10;
+             s.diagram = {NotLoaded};
+             s.fill = {Shown};
+             s.activeDocument = QStringLiteral("Word Fill");
+         }},
+        {"diagram: Check Arrangement, score below 10", diagramOpen, checkArrangement,
+         [](Snapshot& s) { s.diagramScore = 2; }},
+        {"diagram: File, Exit", diagramSolved,
+         [](Program&) {
+             QVERIFY(
+                 clickMenu(diagram().menuBar(), QStringLiteral("&File"), QStringLiteral("E&xit")));
+             Program::settle();
+         },
+         [](Snapshot& s) {
+             s.diagram = {NotLoaded};
+             s.about = {Shown};
+             s.main.enabled = false;
+         }},
+        {"diagram: double-click on Image9", diagramOpen,
+         [](Program&) {
+             FrmTallowmere& d = diagram();
+             QTest::mouseDClick(d.client(), Qt::LeftButton, {},
+                                d.Image9->bounds().center().toPoint());
+             Program::settle();
+         },
+         [](Snapshot& s) {
+             s.diagram = {NotLoaded};
+             s.fill = {Shown};
+             s.activeDocument = QStringLiteral("Word Fill");
+         }},
+        {"diagram: closed by its frame", diagramOpen,
+         [](Program&) {
+             diagram().close();
+             Program::settle();
+         },
+         [](Snapshot& s) { s.diagram = {NotLoaded}; }},
+    };
 }
