@@ -1,7 +1,6 @@
 #include "diagram/tallowmere.h"
 #include "flow/steps.h"
 #include "shell/frmabout.h"
-#include "shell/frmintro.h"
 #include "shell/pupil_state.h"
 #include "shell/screen_flow.h"
 #include "support/program.h"
@@ -9,10 +8,11 @@
 #include "wordfill/frmfill.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTest>
+#include <functional>
 #include <map>
 
 using namespace tallowmere;

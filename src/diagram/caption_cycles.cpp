@@ -1,25 +1,30 @@
 #include "caption_cycles.h"
 
-#include <QObject>
+#include "tallowmere.h"
 
+// The captions are translated in the screen's own context, so that a translated caption still
+// matches the one its label box shows.
 namespace tallowmere {
 
 QStringList processCycle()
 {
-    return {QObject::tr("Respiration"), QObject::tr("Breathing"), QObject::tr("Photosynthesis"),
-            QObject::tr("Combustion"), QObject::tr("Decay")};
+    return {FrmTallowmere::tr("Respiration"), FrmTallowmere::tr("Breathing"),
+            FrmTallowmere::tr("Photosynthesis"), FrmTallowmere::tr("Combustion"),
+            FrmTallowmere::tr("Decay")};
 }
 
 QStringList decomposerCycle()
 {
-    return {QObject::tr("Bugs"), QObject::tr("Macro-Organisms"), QObject::tr("Decay Organisms"),
-            QObject::tr("Decaying Insects"), QObject::tr("Decay")};
+    return {FrmTallowmere::tr("Bugs"), FrmTallowmere::tr("Macro-Organisms"),
+            FrmTallowmere::tr("Decay Organisms"), FrmTallowmere::tr("Decaying Insects"),
+            FrmTallowmere::tr("Decay")};
 }
 
 QStringList fossilFuelCycle()
 {
-    return {QObject::tr("Deep-sea drilling"), QObject::tr("Fossil fuels slowly produced"),
-            QObject::tr("Rotting"), QObject::tr("Fossil fuels quickly produced")};
+    return {FrmTallowmere::tr("Deep-sea drilling"),
+            FrmTallowmere::tr("Fossil fuels slowly produced"), FrmTallowmere::tr("Rotting"),
+            FrmTallowmere::tr("Fossil fuels quickly produced")};
 }
 
 std::optional<QString> captionAfter(const QStringList& cycle, const QString& caption)

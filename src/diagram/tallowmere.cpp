@@ -66,6 +66,7 @@ Line* arrowLine(Surface* s, TwipPoint from, TwipPoint to, bool visible = true)
 }
 
 constexpr bool hidden = false;
+constexpr bool stretched = true;
 
 Image* picture(Surface* s, const TwipRect& rect, const char* asset, bool stretch = false)
 {
@@ -189,7 +190,7 @@ void FrmTallowmere::createDrawnItems()
     lbl5 = labelBox(s, {7020, 1545, 1455, 315}, tr("Photosynthesis"), 9.75, white);
     lbl3 = labelBox(s, {4065, 1905, 1455, 315}, tr("Breathing"), 9.75, white);
     Image8 = picture(s, {420, 4980, 1590, 720}, "diagram_decomposers");
-    Image7 = picture(s, {6105, 4530, 1080, 90}, "ground_tree_right", true);
+    Image7 = picture(s, {6105, 4530, 1080, 90}, "ground_tree_right", stretched);
     Image6 = picture(s, {7485, 1950, 795, 1410}, "diagram_smoke");
     Image5 = picture(s, {7200, 3330, 1590, 1275}, "diagram_factory");
     Image4 = picture(s, {4335, 2625, 2040, 1995}, "diagram_tree");
