@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSet>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -315,28 +314,21 @@ void TestDiagram::controlsStandWhereDesigned()
 
 void TestDiagram::labelBoxesLookAsDesigned_data()
 {
-    QTest::addColumn<QString>("name");
+    // Each row is named after its label box.
     QTest::addColumn<QString>("caption");
     QTest::addColumn<qreal>("points");
-    QTest::newRow("lblCond") << "lblCond"
-                             << "Combustion" << 8.25;
-    QTest::newRow("lblEvapor") << "lblEvapor"
-                               << "Respiration" << 9.75;
-    QTest::newRow("lbl3") << "lbl3"
-                          << "Breathing" << 9.75;
-    QTest::newRow("lbl4") << "lbl4"
-                          << "Decay" << 9.75;
-    QTest::newRow("lbl5") << "lbl5"
-                          << "Photosynthesis" << 9.75;
-    QTest::newRow("lbl6") << "lbl6"
-                          << "Macro-Organisms" << 8.25;
-    QTest::newRow("Label1") << "Label1"
-                            << "Rotting" << 8.25;
+    QTest::newRow("lblCond") << QStringLiteral("Combustion") << 8.25;
+    QTest::newRow("lblEvapor") << QStringLiteral("Respiration") << 9.75;
+    QTest::newRow("lbl3") << QStringLiteral("Breathing") << 9.75;
+    QTest::newRow("lbl4") << QStringLiteral("Decay") << 9.75;
+    QTest::newRow("lbl5") << QStringLiteral("Photosynthesis") << 9.75;
+    QTest::newRow("lbl6") << QStringLiteral("Macro-Organisms") << 8.25;
+    QTest::newRow("Label1") << QStringLiteral("Rotting") << 8.25;
 }
 
 void TestDiagram::labelBoxesLookAsDesigned()
 {
-    QFETCH(QString, name);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
     QFETCH(QString, caption);
     QFETCH(qreal, points);
     FrmTallowmere& d = openDiagram(*program);
@@ -397,20 +389,14 @@ void TestDiagram::labelBoxesLieOverTheShaftsTheyInterrupt_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("shaft");
-    QTest::newRow("lblCond over Shape1(0)") << "lblCond"
-                                            << "Shape1(0)";
-    QTest::newRow("lblEvapor over Shape2(0)") << "lblEvapor"
-                                              << "Shape2(0)";
-    QTest::newRow("lblEvapor over Shape2(3)") << "lblEvapor"
-                                              << "Shape2(3)";
-    QTest::newRow("lbl3 over Shape3(0)") << "lbl3"
-                                         << "Shape3(0)";
-    QTest::newRow("lbl4 over Shape4(0)") << "lbl4"
-                                         << "Shape4(0)";
-    QTest::newRow("lbl5 over Shape5(1)") << "lbl5"
-                                         << "Shape5(1)";
-    QTest::newRow("Label1 over Shape1(6)") << "Label1"
-                                           << "Shape1(6)";
+    for (const auto& [label, shaft] : {std::pair{"lblCond", "Shape1(0)"},
+                                       {"lblEvapor", "Shape2(0)"},
+                                       {"lblEvapor", "Shape2(3)"},
+                                       {"lbl3", "Shape3(0)"},
+                                       {"lbl4", "Shape4(0)"},
+                                       {"lbl5", "Shape5(1)"},
+                                       {"Label1", "Shape1(6)"}})
+        QTest::addRow("%s over %s", label, shaft) << label << shaft;
 }
 
 void TestDiagram::labelBoxesLieOverTheShaftsTheyInterrupt()
@@ -488,42 +474,53 @@ void TestDiagram::nextStepsThroughTheCycle_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("clicksToRight");
-    QTest::addColumn<QString>("right");
-    QTest::addColumn<int>("cycleLength");
-    QTest::newRow("lblCond") << "lblCond" << 2 << "Respiration" << 5;
-    QTest::newRow("lblEvapor, right at load") << "lblEvapor" << 0 << "Respiration" << 5;
-    QTest::newRow("lbl3") << "lbl3" << 4 << "Respiration" << 5;
-    QTest::newRow("lbl4") << "lbl4" << 3 << "Photosynthesis" << 5;
-    QTest::newRow("lbl5") << "lbl5" << 1 << "Combustion" << 5;
-    QTest::newRow("lbl6") << "lbl6" << 1 << "Decay Organisms" << 5;
-    QTest::newRow("Label1") << "Label1" << 3 << "Fossil fuels slowly produced" << 4;
+    // The caption at load, then the caption after each click, round to the start again.
+    QTest::addColumn<QStringList>("captions");
+    const QStringList process{"Respiration", "Breathing", "Photosynthesis", "Combustion", "Decay"};
+    const auto from = [](const QStringList& cycle, const QString& start) {
+        QStringList round = cycle.mid(cycle.indexOf(start)) + cycle.mid(0, cycle.indexOf(start));
+        return round << start;
+    };
+    QTest::newRow("lblCond") << "lblCond" << 2 << from(process, "Combustion");
+    QTest::newRow("lblEvapor, right at load") << "lblEvapor" << 0 << from(process, "Respiration");
+    QTest::newRow("lbl3") << "lbl3" << 4 << from(process, "Breathing");
+    QTest::newRow("lbl4") << "lbl4" << 3 << from(process, "Decay");
+    QTest::newRow("lbl5") << "lbl5" << 1 << from(process, "Photosynthesis");
+    QTest::newRow("lbl6") << "lbl6" << 1 << QStringList{"Macro-Organisms",
+                                                        "Decay Organisms",
+                                                        "Decaying Insects",
+                                                        "Decay",
+                                                        "Bugs",
+                                                        "Macro-Organisms"};
+    QTest::newRow("Label1") << "Label1" << 3
+                            << QStringList{"Rotting", "Fossil fuels quickly produced",
+                                           "Deep-sea drilling", "Fossil fuels slowly produced",
+                                           "Rotting"};
 }
 
 void TestDiagram::nextStepsThroughTheCycle()
 {
     QFETCH(QString, box);
     QFETCH(int, clicksToRight);
-    QFETCH(QString, right);
-    QFETCH(int, cycleLength);
+    QFETCH(QStringList, captions);
     FrmTallowmere& d = openDiagram(*program);
     const LabelBox parts = labelBox(d, box);
-    const QString start = parts.box->caption();
-    const int startFlag = *parts.flag;
     const QList<int> before = flags();
-    QCOMPARE(startFlag, clicksToRight == 0 ? 1 : 0);
+    const auto expectedFlag = [&](qsizetype clicks) {
+        return clicks % (captions.size() - 1) == clicksToRight ? 1 : 0;
+    };
+    QCOMPARE(parts.box->caption(), captions.first());
+    QCOMPARE(*parts.flag, expectedFlag(0));
 
-    QStringList seen{start};
-    for (int i = 1; i <= cycleLength; ++i) {
+    for (qsizetype i = 1; i < captions.size(); ++i) {
         click(parts.next);
-        seen << parts.box->caption();
-        QCOMPARE(*parts.flag, i % cycleLength == clicksToRight ? 1 : 0);
+        QCOMPARE(parts.box->caption(), captions.at(i));
+        QCOMPARE(*parts.flag, expectedFlag(i));
+        // A click changes its own box's flag and no other.
         QCOMPARE(flags(), flagsWith(before, parts.flag));
     }
-    QCOMPARE(seen.at(clicksToRight), right);
-    // Every click shows a new caption until the cycle closes on the one it started from.
-    QCOMPARE(seen.last(), start);
-    QCOMPARE(QSet<QString>(seen.begin(), seen.end()).size(), cycleLength);
-    QCOMPARE(*parts.flag, startFlag);
+    // Back at the caption it started from, with the flag it started with.
+    QCOMPARE(*parts.flag, expectedFlag(0));
 }
 
 void TestDiagram::breathingAndDecayAreNeverRight()
