@@ -122,7 +122,6 @@ void Form::fitClientToLayout()
     const QSize design = designClientSize();
     const QSize client(std::max<int>(design.width(), std::ceil(extent.right()) + margin),
                        std::max<int>(design.height(), std::ceil(extent.bottom()) + margin));
-    client_->setMinimumSize(client);
     const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
     const QSize window(client.width(), client.height() + menu);
     if (design_.border == BorderStyle::Sizable || design_.document)
