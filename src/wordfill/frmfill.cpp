@@ -6,6 +6,7 @@
 #include "shell/screen_flow.h"
 #include "toolkit/colour.h"
 
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -129,6 +130,8 @@ FrmFill::FrmFill() : Form(formDesign())
     createButtons();
     createPictures();
     Text1->setFocus();
+    for (QWidget* control : client()->findChildren<QWidget*>())
+        control->installEventFilter(this);
 
     Timer1 = new Timer(this, 20, false);
 
@@ -262,6 +265,24 @@ std::array<TextBox*, 13> FrmFill::blanks() const
 {
     return {Text1, Text2, Text3,  Text4,  Text5,  Text6, Text7,
             Text8, Text9, Text10, Text11, Text12, Text13};
+}
+
+// The frame's "Re&Start" shares Alt+S with the word list button. On this screen its own
+// buttons' access keys come first, and click at once, as on the old platform.
+bool FrmFill::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const QKeySequence typed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (Command3D* button : {Command3D1, cmdCheck}) {
+            if (typed != button->shortcut())
+                continue;
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                button->click();
+            return true;
+        }
+    }
+    return Form::eventFilter(watched, event);
 }
 
 void FrmFill::formLoad()

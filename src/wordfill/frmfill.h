@@ -59,6 +59,9 @@ public:
 
     void formLoad() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createHeadingAndNumbers();
     void createParagraphs();

@@ -19,12 +19,9 @@ PictureBox::PictureBox(Surface* surface, const PictureBoxDesign& design)
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), SystemColour::window);
-    painter.setPen(QPen(SystemColour::windowText, 1.0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.fillRect(rect(), SystemColour::windowText);
     const QRectF client = QRectF(rect()).adjusted(1, 1, -1, -1);
+    painter.fillRect(client, SystemColour::window);
     painter.setClipRect(client);
     PictureCache::draw(painter, picture_,
                        QRectF(client.topLeft(), QSizeF(PictureCache::naturalSize(picture_))));

@@ -1,6 +1,84 @@
 #include "flow.h"
+#include "reward/frmsmile.h"
+#include "shell/frmintro.h"
+#include "shell/screen_flow.h"
+#include "steps.h"
+#include "wordfill/frmfill.h"
+
+#include <QTest>
+
+using namespace tallowmere;
+
+namespace {
+
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    Program::settle();
+}
+
+void wordFillActive(Program&)
+{
+    unloadScreen<FrmIntro>();
+    showScreen<FrmFill>();
+    Program::settle();
+}
+
+// The word fill solved with its hidden fill-in spot and checked.
+void congratulationsUp(Program& p)
+{
+    wordFillActive(p);
+    FrmFill& fill = *loadedScreen<FrmFill>();
+    QTest::mouseDClick(fill.client(), Qt::LeftButton, {}, fill.Image1->bounds().center().toPoint());
+    click(fill.cmdCheck);
+}
+
+FrmSmiley& smiley()
+{
+    return *loadedScreen<FrmSmiley>();
+}
+
+} // namespace
 
 QList<FlowRow> rewardRows()
 {
-    return {};
+    return {
+        {"congratulations: Load", wordFillActive,
+         [](Program&) {
+             showScreen<FrmSmiley>();
+             Program::settle();
+         },
+         [](Snapshot& s) {
+             s.smiley = {Shown};
+             s.fill.enabled = false;
+         }},
+        {"congratulations: Do it again", congratulationsUp,
+         [](Program&) { click(smiley().Command3D2); },
+         [](Snapshot& s) {
+             s.smiley = {NotLoaded};
+             s.fill.enabled = true;
+             s.goes = 0;
+         }},
+        {"congratulations: Do it again with the welcome screen over the word fill",
+         [](Program& p) {
+             congratulationsUp(p);
+             QVERIFY(clickMainMenu(QStringLiteral("Re&Start")));
+         },
+         [](Program&) { click(smiley().Command3D2); },
+         [](Snapshot& s) {
+             s.smiley = {NotLoaded};
+             s.fill.enabled = true;
+             s.goes = 0;
+             s.activeDocument = QStringLiteral("Word Fill");
+         }},
+        {"congratulations: Exit Program", congratulationsUp,
+         [](Program&) { click(smiley().Command3D3); },
+         [](Snapshot& s) {
+             s.smiley = {NotLoaded};
+             s.fill = {NotLoaded};
+             s.activeDocument.clear();
+             s.about = {Shown};
+             s.main.enabled = false;
+         }},
+    };
 }

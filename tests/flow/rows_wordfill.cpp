@@ -1,6 +1,123 @@
 #include "flow.h"
+#include "reward/frmsmile.h"
+#include "shell/frmintro.h"
+#include "shell/screen_flow.h"
+#include "wordfill/frmfill.h"
+#include "wordfill/frmwrbla.h"
+
+#include <QTest>
+
+using namespace tallowmere;
+
+namespace {
+
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    Program::settle();
+}
+
+FrmFill& wordFill()
+{
+    return *loadedScreen<FrmFill>();
+}
+
+void wordFillActive(Program&)
+{
+    unloadScreen<FrmIntro>();
+    showScreen<FrmFill>();
+    Program::settle();
+}
+
+// The hidden spot over the "4." fills every blank with its answer.
+void answerEveryBlank()
+{
+    FrmFill& fill = wordFill();
+    QTest::mouseDClick(fill.client(), Qt::LeftButton, {}, fill.Image1->bounds().center().toPoint());
+    Program::settle();
+}
+
+void checkAnswers(Program&)
+{
+    click(wordFill().cmdCheck);
+}
+
+void wrongCheckMade(Program& p)
+{
+    wordFillActive(p);
+    checkAnswers(p);
+}
+
+} // namespace
 
 QList<FlowRow> wordFillRows()
 {
-    return {};
+    return {
+        {"word fill: Load",
+         [](Program& p) {
+             wrongCheckMade(p);
+             unloadScreen<FrmFill>();
+             Program::settle();
+         },
+         [](Program&) {
+             showScreen<FrmFill>();
+             Program::settle();
+         },
+         [](Snapshot& s) {
+             s.fill = {Shown};
+             s.activeDocument = QStringLiteral("Word Fill");
+             s.goes = 0;
+         }},
+        {"word fill: Check Your Answers, a blank wrong", wordFillActive, checkAnswers,
+         [](Snapshot& s) {
+             s.goes = 1;
+             s.wrongBlank = {Shown};
+         }},
+        {"word fill: Check Your Answers, a blank wrong, feedback already open", wrongCheckMade,
+         checkAnswers, [](Snapshot& s) { s.goes = 2; }},
+        {"word fill: Check Your Answers, all 13 right",
+         [](Program& p) {
+             wordFillActive(p);
+             answerEveryBlank();
+         },
+         checkAnswers,
+         [](Snapshot& s) {
+             s.goes = 1;
+             s.wrongBlank = {Hidden};
+             s.smiley = {Shown};
+             s.fill.enabled = false;
+         }},
+        {"word fill: Check Your Answers, all 13 right, feedback open",
+         [](Program& p) {
+             wrongCheckMade(p);
+             answerEveryBlank();
+         },
+         checkAnswers,
+         [](Snapshot& s) {
+             s.goes = 2;
+             s.smiley = {Shown};
+             s.fill.enabled = false;
+         }},
+        {"word fill: a wrong check after Do it again shows the hidden feedback",
+         [](Program& p) {
+             wordFillActive(p);
+             answerEveryBlank();
+             checkAnswers(p);
+             click(loadedScreen<FrmSmiley>()->Command3D2);
+         },
+         checkAnswers,
+         [](Snapshot& s) {
+             s.goes = 1;
+             s.wrongBlank = {Shown};
+         }},
+        {"feedback: Try Again", wrongCheckMade,
+         [](Program&) { click(loadedScreen<FrmWrongBlank>()->cmdReTry); },
+         [](Snapshot& s) { s.wrongBlank = {NotLoaded}; }},
+        {"feedback: closed by its frame", wrongCheckMade,
+         [](Program&) {
+             loadedScreen<FrmWrongBlank>()->close();
+             Program::settle();
+         },
+         [](Snapshot& s) { s.wrongBlank = {NotLoaded}; }},
+    };
 }
