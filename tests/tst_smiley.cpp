@@ -335,9 +335,10 @@ void TestSmiley::doItAgainHandsBackAnEmptyWordFill()
     QCOMPARE(gGoes, 0);
     QVERIFY(fill.isEnabledFlag());
     QCOMPARE(mainWindow().activeDocument(), &fill);
-    // It takes typing again, and the next complete check counts its goes from 1.
-    fill.Text1->setFocus();
-    typeInto(fill.Text1, QStringLiteral("Pla"));
+    // It takes typing again, from the first blank, and the next complete check counts its
+    // goes from 1.
+    QCOMPARE(QApplication::focusWidget(), fill.Text1);
+    typeInto(QApplication::focusWidget(), QStringLiteral("Pla"));
     QCOMPARE(fill.Text1->text(), QStringLiteral("pla"));
     FrmSmiley& again = solveTheWordFill();
     QCOMPARE(gGoes, 1);

@@ -146,6 +146,10 @@ void FrmSmiley::Command3D2_Click()
     unloadScreen<FrmSmiley>();
     enableScreen<FrmFill>();
     showScreen<FrmFill>();
+    // The word fill takes the keyboard back from this closed window, and with its blanks empty
+    // again the pupil starts over in the first one.
+    fill.activateWindow();
+    fill.Text1->setFocus();
     gGoes = 0;
 }
 
