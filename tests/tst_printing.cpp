@@ -1,5 +1,6 @@
 #include "reward/print_password.h"
 #include "reward/printed_summary.h"
+#include "support/recording_print_job.h"
 #include "support/scripted_dialogs.h"
 #include "toolkit/qt_print_job.h"
 
@@ -14,33 +15,6 @@ using namespace tallowmere;
 using toolkit::Answer;
 
 namespace {
-
-struct PrintedLine {
-    qreal points;
-    int x;
-    QString text;
-    friend bool operator==(const PrintedLine&, const PrintedLine&) = default;
-};
-
-// Keeps every line it is asked to print, with its size and position.
-class RecordingJob : public toolkit::PrintJob {
-public:
-    bool begin() override { return true; }
-    void setFontSize(qreal points) override { points_ = points; }
-    void setX(int twips) override { x_ = twips; }
-    void printLine(const QString& text) override
-    {
-        lines.append({points_, x_, text});
-        x_ = 0;
-    }
-    bool end() override { return true; }
-    QString error() const override { return {}; }
-    QList<PrintedLine> lines;
-
-private:
-    qreal points_ = 0;
-    int x_ = 0;
-};
 
 QString pdfText(const QString& pdf, const QStringList& extra = {})
 {
@@ -118,17 +92,17 @@ void TestPrinting::verdicts()
 {
     QFETCH(int, goes);
     QFETCH(QString, line);
-    RecordingJob job;
+    RecordingPrintJob job;
     printSummary(job, QStringLiteral("Ann"), goes);
     QCOMPARE(job.lines.at(5).text, line);
 }
 
 void TestPrinting::pageLines()
 {
-    RecordingJob job;
+    RecordingPrintJob job;
     printSummary(job, QStringLiteral("Ann & Bo"), 1);
     const QString empty;
-    const QList<PrintedLine> expected{
+    const PrintedPage expected{
         {25, 0, empty},
         {25, 0, empty},
         {25, 1700, "The Tallowmere."},

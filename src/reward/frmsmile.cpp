@@ -1,6 +1,9 @@
 #include "frmsmile.h"
 
+#include "print_password.h"
+#include "printed_summary.h"
 #include "shell/frmabout.h"
+#include "shell/frmend.h"
 #include "shell/pupil_state.h"
 #include "shell/screen_flow.h"
 #include "toolkit/colour.h"
@@ -72,6 +75,7 @@ FrmSmiley::FrmSmiley() : Form(formDesign())
 
     connect(imgWink, &Item::mouseMoved, this, &FrmSmiley::imgWink_MouseMove);
     connect(tim1, &Timer::timer, this, &FrmSmiley::tim1_Timer);
+    connect(Command3D1, &QAbstractButton::clicked, this, &FrmSmiley::Command3D1_Click);
     connect(Command3D2, &QAbstractButton::clicked, this, &FrmSmiley::Command3D2_Click);
     connect(Command3D3, &QAbstractButton::clicked, this, &FrmSmiley::Command3D3_Click);
 }
@@ -136,6 +140,17 @@ void FrmSmiley::tim1_Timer()
 {
     shpWink->setVisible(false);
     tim1->setEnabled(false);
+}
+
+void FrmSmiley::Command3D1_Click()
+{
+    // A wrong or cancelled password, or a page the printer could not take, leaves everything
+    // as it was: the pupil may try again.
+    if (!askForPrintingPassword() || !printSummaryPage(gPupilNames, gGoes))
+        return;
+    unloadScreen<FrmSmiley>();
+    unloadScreen<FrmFill>();
+    showScreen<FrmEnd>();
 }
 
 void FrmSmiley::Command3D2_Click()

@@ -42,6 +42,7 @@ private:
 
     void imgWink_MouseMove();
     void tim1_Timer();
+    void Command3D1_Click();
     void Command3D2_Click();
     void Command3D3_Click();
 };

@@ -80,13 +80,24 @@ void Command3D::paintEvent(QPaintEvent*)
     }
 }
 
+void Command3D::keyPressEvent(QKeyEvent* event)
+{
+    // Return presses the focused button, as Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
 // ---- CommandButton ----------------------------------------------------------------------
 
 CommandButton::CommandButton(Surface* surface, const ButtonDesign& design)
     : QPushButton(design.caption, surface)
 {
     setFont(designFont(design.font));
-    setAutoDefault(false);
+    // Return presses the focused button, as Space does.
+    setAutoDefault(true);
     surface->place(this, design.rect);
 }
 

@@ -61,6 +61,9 @@ void MdiFrame::showDocument(Form* form)
     sub->showMaximized();
     area_->setActiveSubWindow(sub);
     sub->raise();
+    // Showing a document screen brings the main window to the front with it.
+    raise();
+    activateWindow();
     // The child's own choice of focus, such as its first text box, comes back with it.
     if (QWidget* focus = form->focusWidget())
         focus->setFocus();

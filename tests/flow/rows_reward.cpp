@@ -80,5 +80,42 @@ QList<FlowRow> rewardRows()
              s.about = {Shown};
              s.main.enabled = false;
          }},
+        {"congratulations: Print Text, right password, page printed", congratulationsUp,
+         [](Program& p) {
+             p.dialogs.type(QStringLiteral("QX7"));
+             click(smiley().Command3D1);
+             QCOMPARE(p.printed.size(), 1);
+         },
+         [](Snapshot& s) {
+             s.smiley = {NotLoaded};
+             s.fill = {NotLoaded};
+             s.activeDocument.clear();
+             s.end = {Shown};
+         }},
+        {"congratulations: Print Text, wrong password, Cancel", congratulationsUp,
+         [](Program& p) {
+             p.dialogs.type(QStringLiteral("qx7"));
+             p.dialogs.answer(toolkit::Answer::Cancel);
+             click(smiley().Command3D1);
+             QVERIFY(p.printed.isEmpty());
+         },
+         [](Snapshot&) {}},
+        {"congratulations: Print Text, password box cancelled", congratulationsUp,
+         [](Program& p) {
+             p.dialogs.type(QString());
+             click(smiley().Command3D1);
+             QVERIFY(p.printed.isEmpty());
+             QVERIFY(p.dialogs.messages.isEmpty());
+         },
+         [](Snapshot&) {}},
+        {"congratulations: Print Text, the printer fails", congratulationsUp,
+         [](Program& p) {
+             p.printerFailure = RecordingPrintJob::Failure::AtEnd;
+             p.dialogs.type(QStringLiteral("QX7"));
+             click(smiley().Command3D1);
+             QVERIFY(p.printed.isEmpty());
+             QCOMPARE(p.dialogs.messages.size(), 1);
+         },
+         [](Snapshot&) {}},
     };
 }

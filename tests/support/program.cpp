@@ -7,13 +7,18 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTest>
 
 Program::Program()
 {
     toolkit::Screens::instance().reset();
     tallowmere::resetPupilState();
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.filePath("user"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, settings_.filePath("system"));
     tallowmere::prepareApplication();
+    toolkit::setPrintJobFactory(
+        [this] { return std::make_unique<RecordingPrintJob>(&printed, printerFailure); });
     tallowmere::startTallowmere();
     toolkit::Screens::instance().setEndAction([this] { ended = true; });
     settle();
@@ -22,6 +27,7 @@ Program::Program()
 Program::~Program()
 {
     toolkit::Screens::instance().reset();
+    toolkit::setPrintJobFactory(nullptr);
     settle();
 }
 

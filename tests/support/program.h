@@ -1,9 +1,11 @@
 #pragma once
 
+#include "recording_print_job.h"
 #include "scripted_dialogs.h"
 #include "toolkit/screens.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 
 class QAction;
@@ -11,7 +13,8 @@ class QMenuBar;
 class QWidget;
 
 // The real program, started afresh for one test: main window, welcome screen and the start
-// values, with the message boxes answered by a script and End recorded instead of quitting.
+// values, with the message boxes answered by a script, End recorded instead of quitting,
+// pages printed to a recording printer, and settings in an empty folder of their own.
 class Program {
 public:
     Program();
@@ -19,9 +22,14 @@ public:
 
     ScriptedDialogs dialogs;
     bool ended = false;
+    QList<PrintedPage> printed;
+    RecordingPrintJob::Failure printerFailure = RecordingPrintJob::Failure::None;
 
     // Lets deferred deletions and queued events run, as the event loop would between events.
     static void settle();
+
+private:
+    QTemporaryDir settings_;
 };
 
 // Clicks a command on a menu bar, or an item of one of its drop-downs, with the mouse, as a
