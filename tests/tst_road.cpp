@@ -1,0 +1,116 @@
+#include "diagram/tallowmere.h"
+#include "flow/steps.h"
+#include "reward/frmsmile.h"
+#include "reward/printed_summary.h"
+#include "shell/frmend.h"
+#include "shell/frmintro.h"
+#include "shell/pupil_state.h"
+#include "shell/screen_flow.h"
+#include "support/program.h"
+#include "toolkit/print_job.h"
+#include "wordfill/frmfill.h"
+
+#include <QMenuBar>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tallowmere;
+using toolkit::Answer;
+using toolkit::ScreenState;
+
+namespace {
+
+void click(QAbstractButton* button, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(button, Qt::LeftButton);
+    Program::settle();
+}
+
+QString pdfText(const QString& pdf)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    tool.waitForFinished(20000);
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+} // namespace
+
+// One pupil's whole road through the real program, by the mouse and the keyboard, with the page
+// printed into the PDF file that the print setting names.
+class TestRoad : public QObject {
+    Q_OBJECT
+private slots:
+    void welcomeToPrintedPageAndBack();
+};
+
+void TestRoad::welcomeToPrintedPageAndBack()
+{
+    Program program;
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("summary.pdf"));
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zelbrook"),
+                       QStringLiteral("tallowmere"));
+    settings.setValue(QStringLiteral("print/to-file"), pdf);
+    settings.sync();
+    toolkit::setPrintJobFactory(configuredPrintJob);
+
+    enterName(program, QStringLiteral(" Ann & Bo "), Answer::Yes);
+    FrmTallowmere& diagram = *loadedScreen<FrmTallowmere>();
+    QVERIFY(diagram.isVisible());
+
+    // A first check says 2 out of 10; the sixteen clicks put everything right.
+    program.dialogs.answer(Answer::Ok);
+    QVERIFY(clickMenu(diagram.menuBar(), QStringLiteral("&Check Arrangement")));
+    QVERIFY(program.dialogs.messages.last().text.startsWith(QLatin1String("You got 2 out of 10.")));
+    click(diagram.cmdCondens, 2);
+    click(diagram.Command3D2, 4);
+    click(diagram.Command3D3, 3);
+    click(diagram.Command3D4);
+    click(diagram.Command3D1);
+    click(diagram.Command3D5, 3);
+    click(diagram.cmdReverse2);
+    click(diagram.cmdReverse3);
+    program.dialogs.answer(Answer::Ok);
+    QVERIFY(clickMenu(diagram.menuBar(), QStringLiteral("&Check Arrangement")));
+    Program::settle();
+    QCOMPARE(program.dialogs.messages.last().title, QStringLiteral("Well Done!"));
+
+    // The word fill: one wrong go, then every answer typed, capitals and all.
+    FrmFill& fill = *loadedScreen<FrmFill>();
+    QVERIFY(fill.isEnabled());
+    click(fill.cmdCheck);
+    const QStringList answers{"PLANTS", "photosynthesis", "water",   "glucose",  "animals",
+                              "plants", "carbon",         "dioxide", "bacteria", "respire",
+                              "burn",   "combustion",     "Carbon"};
+    for (int i = 0; i < answers.size(); ++i) {
+        fill.blanks()[i]->setFocus();
+        typeInto(fill.blanks()[i], answers[i]);
+    }
+    click(fill.cmdCheck);
+    QCOMPARE(gGoes, 2);
+    QCOMPARE(toolkit::Screens::instance().state<FrmSmiley>(), ScreenState::Shown);
+    QVERIFY(!fill.isEnabled());
+
+    program.dialogs.type(QStringLiteral("QX7"));
+    click(loadedScreen<FrmSmiley>()->Command3D1);
+    QCOMPARE(toolkit::Screens::instance().state<FrmSmiley>(), ScreenState::NotLoaded);
+    QCOMPARE(toolkit::Screens::instance().state<FrmFill>(), ScreenState::NotLoaded);
+    QCOMPARE(toolkit::Screens::instance().state<FrmEnd>(), ScreenState::Shown);
+
+    const QString page = pdfText(pdf);
+    QVERIFY2(page.contains(QLatin1String("Done by Ann & Bo in 2 goes, which is not bad at all.")),
+             qPrintable(page));
+    QCOMPARE(page.count(QLatin1Char('\f')), 1);
+
+    click(loadedScreen<FrmEnd>()->Command3D2);
+    QCOMPARE(toolkit::Screens::instance().state<FrmIntro>(), ScreenState::Shown);
+    QCOMPARE(loadedScreen<FrmIntro>()->txtName->text(), QString());
+    QVERIFY(program.dialogs.scriptUsedUp());
+}
+
+QTEST_MAIN(TestRoad)
+#include "tst_road.moc"
