@@ -1,0 +1,53 @@
+#pragma once
+
+#include "toolkit/print_job.h"
+
+#include <QList>
+#include <QString>
+
+struct PrintedLine {
+    qreal points = 0;
+    int x = 0;
+    QString text;
+    friend bool operator==(const PrintedLine&, const PrintedLine&) = default;
+};
+
+using PrintedPage = QList<PrintedLine>;
+
+// A printer that keeps every line it is asked to print, with its size and position, and hands
+// the page over only when the job ends well. It can be told to fail at the start or the end.
+class RecordingPrintJob : public toolkit::PrintJob {
+public:
+    enum class Failure { None, AtBegin, AtEnd };
+
+    RecordingPrintJob(QList<PrintedPage>* printed = nullptr, Failure failure = Failure::None)
+        : printed_(printed), failure_(failure)
+    {
+    }
+
+    bool begin() override { return failure_ != Failure::AtBegin; }
+    void setFontSize(qreal points) override { points_ = points; }
+    void setX(int twips) override { x_ = twips; }
+    void printLine(const QString& text) override
+    {
+        lines.append({points_, x_, text});
+        x_ = 0;
+    }
+    bool end() override
+    {
+        if (failure_ == Failure::AtEnd)
+            return false;
+        if (printed_)
+            printed_->append(lines);
+        return true;
+    }
+    QString error() const override { return QStringLiteral("The test printer is out of paper."); }
+
+    PrintedPage lines;
+
+private:
+    QList<PrintedPage>* printed_;
+    Failure failure_;
+    qreal points_ = 0;
+    int x_ = 0;
+};
