@@ -48,19 +48,6 @@ bool checkArrangement(FrmTallowmere& diagram)
     return clicked;
 }
 
-// The fewest clicks that put the muddled diagram right.
-void solve(FrmTallowmere& d)
-{
-    click(d.cmdCondens, 2);
-    click(d.Command3D2, 4);
-    click(d.Command3D3, 3);
-    click(d.Command3D4);
-    click(d.Command3D1);
-    click(d.Command3D5, 3);
-    click(d.cmdReverse2);
-    click(d.cmdReverse3);
-}
-
 const std::array<int*, 10>& itemFlags()
 {
     static const std::array<int*, 10> all{&gOkLblCond, &gOkLblEvapor, &gOkLbl3,   &gOkLbl4,
@@ -648,7 +635,7 @@ void TestDiagram::checkBelowTenSaysHardLuck()
          }},
         {"all but arrow 5",
          [&] {
-             solve(d);
+             solveDiagram(d);
              click(d.cmdReverse3);
          }},
     };
@@ -686,7 +673,7 @@ void TestDiagram::checkingAgainGivesTheSameScore()
 void TestDiagram::sixteenClicksAndACheckLeadToTheWordFill()
 {
     FrmTallowmere& d = openDiagram(*program);
-    solve(d);
+    solveDiagram(d);
     QCOMPARE(flags(), QList<int>(10, 1));
     QVERIFY(checkArrangement(d));
     QCOMPARE(gDiagramScore, 10);
@@ -709,7 +696,7 @@ void TestDiagram::wellDoneEnablesAWordFillLeftDisabled()
     FrmTallowmere& d = openDiagram(*program);
     // As the congratulations screen leaves it while it is up.
     disableScreen<FrmFill>();
-    solve(d);
+    solveDiagram(d);
     QVERIFY(checkArrangement(d));
     FrmFill* fill = loadedScreen<FrmFill>();
     QVERIFY(fill && fill->isShown());
@@ -728,7 +715,7 @@ void TestDiagram::altCChecks()
 void TestDiagram::fileExitLeadsToTheExitScreen()
 {
     FrmTallowmere& d = openDiagram(*program);
-    solve(d);
+    solveDiagram(d);
     QVERIFY(clickMenu(d.menuBar(), QStringLiteral("&File"), QStringLiteral("E&xit")));
     Program::settle();
     QCOMPARE(loadedScreen<FrmTallowmere>(), nullptr);
@@ -783,7 +770,7 @@ void TestDiagram::hotspot()
 void TestDiagram::laterVisitStartsMuddledAgain()
 {
     FrmTallowmere& first = openDiagram(*program);
-    solve(first);
+    solveDiagram(first);
     QVERIFY(checkArrangement(first));
     QVERIFY(clickMainMenu(QStringLiteral("Re&Start")));
     FrmTallowmere& again = openDiagram(*program);

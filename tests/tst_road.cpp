@@ -22,10 +22,9 @@ using toolkit::ScreenState;
 
 namespace {
 
-void click(QAbstractButton* button, int times = 1)
+void click(QAbstractButton* button)
 {
-    for (int i = 0; i < times; ++i)
-        QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
     Program::settle();
 }
 
@@ -66,14 +65,7 @@ void TestRoad::welcomeToPrintedPageAndBack()
     program.dialogs.answer(Answer::Ok);
     QVERIFY(clickMenu(diagram.menuBar(), QStringLiteral("&Check Arrangement")));
     QVERIFY(program.dialogs.messages.last().text.startsWith(QLatin1String("You got 2 out of 10.")));
-    click(diagram.cmdCondens, 2);
-    click(diagram.Command3D2, 4);
-    click(diagram.Command3D3, 3);
-    click(diagram.Command3D4);
-    click(diagram.Command3D1);
-    click(diagram.Command3D5, 3);
-    click(diagram.cmdReverse2);
-    click(diagram.cmdReverse3);
+    solveDiagram(diagram);
     program.dialogs.answer(Answer::Ok);
     QVERIFY(clickMenu(diagram.menuBar(), QStringLiteral("&Check Arrangement")));
     Program::settle();

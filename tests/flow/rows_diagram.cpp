@@ -21,24 +21,10 @@ void diagramOpen(Program& program)
     enterName(program, QStringLiteral("Ann"), Answer::Yes);
 }
 
-void click(QAbstractButton* button, int times = 1)
-{
-    for (int i = 0; i < times; ++i)
-        QTest::mouseClick(button, Qt::LeftButton);
-}
-
 void diagramSolved(Program& program)
 {
     diagramOpen(program);
-    FrmTallowmere& d = diagram();
-    click(d.cmdCondens, 2);
-    click(d.Command3D2, 4);
-    click(d.Command3D3, 3);
-    click(d.Command3D4);
-    click(d.Command3D1);
-    click(d.Command3D5, 3);
-    click(d.cmdReverse2);
-    click(d.cmdReverse3);
+    solveDiagram(diagram());
 }
 
 QList<int> itemFlags()
