@@ -43,6 +43,8 @@ private slots:
     void deliveredPasswordIsRightAndCaseMatters_data();
     void deliveredPasswordIsRightAndCaseMatters();
     void aNewPasswordReplacesTheOldOne();
+    void setPrintPasswordOption_data();
+    void setPrintPasswordOption();
     void damagedSettings_data();
     void damagedSettings();
     void userSettingOverridesTheSchools();
@@ -243,6 +245,43 @@ void TestPrinting::aNewPasswordReplacesTheOldOne()
     const QByteArray stored = file.readAll();
     QVERIFY(!stored.contains("Owl"));
     QVERIFY(stored.contains("pbkdf2-sha256$"));
+}
+
+void TestPrinting::setPrintPasswordOption_data()
+{
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("nowRight");
+    QTest::newRow("a new password") << QByteArray("  Owl 7 \n") << 0 << "Owl 7";
+    QTest::newRow("empty") << QByteArray("\n") << 1 << "QX7";
+    QTest::newRow("spaces only") << QByteArray("   \n") << 1 << "QX7";
+    QTest::newRow("nothing at all") << QByteArray() << 1 << "QX7";
+}
+
+void TestPrinting::setPrintPasswordOption()
+{
+    QFETCH(QByteArray, typed);
+    QFETCH(int, exitCode);
+    QFETCH(QString, nowRight);
+    // The program run by a teacher, with its per-user settings where this test keeps them.
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), userConfig.path());
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TALLOWMERE_BINARY), {QStringLiteral("--set-print-password")});
+    QVERIFY(program.waitForStarted());
+    program.write(typed);
+    program.closeWriteChannel();
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), exitCode);
+    QCOMPARE(PrintPassword::check(nowRight), PrintPassword::Check::Right);
+    if (exitCode == 0) {
+        QCOMPARE(PrintPassword::check(QStringLiteral("QX7")), PrintPassword::Check::Wrong);
+        QFile file(PrintPassword::settings().fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("Owl"));
+    }
+    QVERIFY(!program.readAllStandardError().contains("Owl"));
 }
 
 void TestPrinting::damagedSettings_data()
