@@ -1,9 +1,13 @@
 #include "picture_cache.h"
 
+#include <QApplication>
 #include <QHash>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 #include <memory>
 
@@ -19,6 +23,36 @@ QSvgRenderer& renderer(const QString& svg)
         r = std::make_shared<QSvgRenderer>(svg);
     return *r;
 }
+
+// An icon that draws its picture at a size only when a window, or the window system, asks for
+// it: drawing every size up front held up the program's start.
+class PictureIconEngine : public QIconEngine {
+public:
+    explicit PictureIconEngine(QString svg) : svg_(std::move(svg)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const QPixmap picture = PictureCache::pixmap(svg_, QSizeF(size), 1.0);
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        if (mode == QIcon::Normal || !app)
+            return picture;
+        // Disabled and selected icons get the style's look, as pixmap icons do.
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, picture, &option);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap((QSizeF(rect.size()) * dpr).toSize(), mode, state));
+    }
+
+    QIconEngine* clone() const override { return new PictureIconEngine(svg_); }
+
+private:
+    QString svg_;
+};
 
 } // namespace
 
@@ -61,10 +95,7 @@ void PictureCache::draw(QPainter& painter, const QString& svg, const QRectF& tar
 
 QIcon PictureCache::icon(const QString& svg)
 {
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(pixmap(svg, QSizeF(size, size), 1.0));
-    return icon;
+    return QIcon(new PictureIconEngine(svg));
 }
 
 } // namespace toolkit

@@ -17,6 +17,7 @@ public:
     static QSize naturalSize(const QString& svg);
     static QPixmap pixmap(const QString& svg, QSizeF logicalSize, qreal devicePixelRatio);
     static void draw(QPainter& painter, const QString& svg, const QRectF& target);
+    // The picture as a window icon, drawn at each size when that size is first asked for.
     static QIcon icon(const QString& svg);
 };
 
