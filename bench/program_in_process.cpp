@@ -1,0 +1,90 @@
+#include "program_in_process.h"
+
+#include "shell/pupil_state.h"
+#include "shell/startup.h"
+#include "toolkit/screens.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+PaintCounter& paintCounter()
+{
+    static PaintCounter* counter = [] {
+        auto* c = new PaintCounter;
+        c->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(c);
+        return c;
+    }();
+    return *counter;
+}
+
+QtMessageHandler defaultHandler = nullptr;
+
+void withoutPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    defaultHandler(type, context, text);
+}
+
+} // namespace
+
+void quietPlatformNotes()
+{
+    defaultHandler = qInstallMessageHandler(withoutPlatformNotes);
+}
+
+void startProgramAfresh()
+{
+    paintCounter();
+    toolkit::Screens::instance().reset();
+    tallowmere::resetPupilState();
+    tallowmere::prepareApplication();
+    tallowmere::startTallowmere();
+    toolkit::Screens::instance().setEndAction([] {});
+    settleFrame();
+}
+
+void settleFrame()
+{
+    // A few passes at most: a layout may ask for one more paint after the first.
+    constexpr int maxPasses = 10;
+    for (int pass = 0; pass < maxPasses; ++pass) {
+        const int before = paintCount();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        if (paintCount() == before && pass > 0)
+            return;
+    }
+}
+
+int paintCount()
+{
+    return paintCounter().count;
+}
+
+double clockMs()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer c;
+        c.start();
+        return c;
+    }();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+// The real program inside the benchmark's own process, driven through its screen operations.
+
+// Starts the program afresh: main window, welcome screen, shared values at their start values.
+// End only closes the screens; the benchmark's process goes on.
+void startProgramAfresh();
+
+// Runs what the event loop runs before the pupil sees the result of an event: deferred
+// deletions, posted events, and the layouts and paints they bring, until a pass paints nothing
+// more.
+void settleFrame();
+
+// Paints seen since the program started, counted over every widget.
+int paintCount();
+
+// Drops the offscreen platform's notes that it cannot raise or size windows: they say nothing
+// about the program and would bury the figures.
+void quietPlatformNotes();
+
+// Milliseconds, with sub-microsecond resolution, since the first call.
+double clockMs();

@@ -1,0 +1,287 @@
+// Painting and moves, in process: each screen's client area rendered into an image at the
+// device-pixel ratio of this run (--scale=2 runs the whole program at 2x), and each move of the
+// screen flow timed from its first step to the end of the frame it causes. Moves are timed warm
+// (the program restarted in this process, the artwork already parsed) and cold (a fresh process
+// per sample, so the move's Show is the first of its screen).
+#include "diagram/tallowmere.h"
+#include "figures.h"
+#include "moves.h"
+#include "program_in_process.h"
+#include "reward/frmsmile.h"
+#include "shell/frmabout.h"
+#include "shell/frmend.h"
+#include "shell/frmintro.h"
+#include "shell/screen_flow.h"
+#include "wordfill/frmfill.h"
+#include "wordfill/frmwrbla.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QProcess>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+
+using namespace tallowmere;
+
+namespace {
+
+constexpr double frameMs = 16.0;
+constexpr int warmMoveIterations = 30;
+
+struct Options {
+    double scale = 1.0;
+    int coldRuns = 10;
+    int coldMove = -1; // set in the child process that times one cold move
+};
+
+// Takes this program's own options out of the command line, leaving Google Benchmark's.
+Options takeOptions(int& argc, char** argv)
+{
+    Options options;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg.startsWith("--scale="))
+            options.scale = arg.mid(8).toDouble();
+        else if (arg.startsWith("--cold-runs="))
+            options.coldRuns = arg.mid(12).toInt();
+        else if (arg.startsWith("--cold-move="))
+            options.coldMove = arg.mid(12).toInt();
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return options;
+}
+
+std::map<std::string, Spread>& warmResults()
+{
+    static std::map<std::string, Spread> results;
+    return results;
+}
+
+// Times every iteration on its own, so that the worst one is known as well as the usual one;
+// the untimed preparation runs before each.
+template <class Prepare, class Body>
+void timeIterations(benchmark::State& state, const std::string& key, Prepare prepare, Body body)
+{
+    std::vector<double> samples;
+    for (auto _ : state) {
+        prepare();
+        const double start = clockMs();
+        body();
+        const double took = clockMs() - start;
+        state.SetIterationTime(took / 1e3);
+        samples.push_back(took);
+    }
+    const Spread spread = spreadOf(samples);
+    state.counters["median_ms"] = spread.median;
+    state.counters["max_ms"] = spread.max;
+    warmResults()[key] = spread;
+}
+
+struct Scene {
+    std::string name;
+    void (*arrange)();
+    QWidget* (*widget)();
+};
+
+template <class T> QWidget* clientOf()
+{
+    return loadedScreen<T>()->client();
+}
+
+const std::vector<Scene>& scenes()
+{
+    static const std::vector<Scene> list{
+        {"MDITallowmere (whole window)", welcomeUp, []() -> QWidget* { return &mainWindow(); }},
+        {"frmIntro", welcomeUp, clientOf<FrmIntro>},
+        {"frmTallowmere", diagramUp, clientOf<FrmTallowmere>},
+        {"frmFill", wordFillUp, clientOf<FrmFill>},
+        {"frmWrongBlank", feedbackUp, clientOf<FrmWrongBlank>},
+        {"frmSmiley", congratulationsUp, clientOf<FrmSmiley>},
+        {"frmEnd", endScreenUp, clientOf<FrmEnd>},
+        {"frmAbout", exitScreenFromWelcomeUp, clientOf<FrmAbout>},
+    };
+    return list;
+}
+
+std::string scaleTag(double scale)
+{
+    return format("@%gx", scale);
+}
+
+std::string benchmarkName(const std::string& kind, const std::string& name, double scale)
+{
+    return kind + " " + name + " " + scaleTag(scale);
+}
+
+void paintScene(benchmark::State& state, const Scene& scene, double scale)
+{
+    startProgramAfresh();
+    scene.arrange();
+    QWidget* widget = scene.widget();
+    const qreal dpr = widget->devicePixelRatioF();
+    if (!qFuzzyCompare(dpr, scale)) {
+        state.SkipWithError("the screen is not at the scale asked for");
+        return;
+    }
+    QImage image(widget->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    timeIterations(
+        state, "paint " + scene.name, [] {}, [&] { widget->render(&image); });
+}
+
+void runMove(benchmark::State& state, const Move& move)
+{
+    timeIterations(
+        state, "move " + move.name,
+        [&] {
+            startProgramAfresh();
+            move.arrange();
+        },
+        [&] {
+            move.act();
+            settleFrame();
+        });
+}
+
+void registerBenchmarks(double scale)
+{
+    for (const Scene& scene : scenes()) {
+        benchmark::RegisterBenchmark(
+            ("paint " + scene.name + scaleTag(scale)).c_str(),
+            [&scene, scale](benchmark::State& state) { paintScene(state, scene, scale); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const Move& move : moveTable()) {
+        benchmark::RegisterBenchmark(benchmarkName("move", move.name, scale).c_str(),
+                                     [&move](benchmark::State& state) { runMove(state, move); })
+            ->UseManualTime()
+            ->Iterations(warmMoveIterations)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+// A move and the frame it causes, in milliseconds.
+double timeMoveOnce(const Move& move)
+{
+    const double start = clockMs();
+    move.act();
+    settleFrame();
+    return clockMs() - start;
+}
+
+// In a fresh process: the program starts, is brought to the move's starting point, and the move
+// is timed once. Prints its time and how many widgets its frame painted.
+int timeOneColdMove(int index)
+{
+    const Move& move = moveTable().at(static_cast<size_t>(index));
+    startProgramAfresh();
+    move.arrange();
+    const int paintsBefore = paintCount();
+    const double took = timeMoveOnce(move);
+    std::printf("%.4f %d\n", took, paintCount() - paintsBefore);
+    return 0;
+}
+
+struct ColdResult {
+    Spread ms;
+    int painted = 0;
+};
+
+ColdResult timeColdMove(const QString& self, int index, int runs, double scale)
+{
+    std::vector<double> samples;
+    int painted = 0;
+    for (int run = 0; run < runs; ++run) {
+        QProcess child;
+        child.start(self, {QStringLiteral("--cold-move=%1").arg(index),
+                           QStringLiteral("--scale=%1").arg(scale)});
+        child.waitForFinished(60000);
+        const QList<QByteArray> fields = child.readAllStandardOutput().simplified().split(' ');
+        if (child.exitCode() != 0 || fields.size() != 2) {
+            std::fprintf(stderr, "cold move %d failed: %s\n", index,
+                         child.readAllStandardError().constData());
+            std::exit(1);
+        }
+        samples.push_back(fields[0].toDouble());
+        painted = fields[1].toInt();
+    }
+    return {spreadOf(samples), painted};
+}
+
+std::vector<Verdict> paintVerdicts(double scale)
+{
+    const double limit = scale > 1.5 ? 3.0 : 1.0;
+    std::vector<Verdict> verdicts;
+    for (const Scene& scene : scenes()) {
+        const auto found = warmResults().find("paint " + scene.name);
+        if (found == warmResults().end())
+            continue;
+        const Spread& s = found->second;
+        const bool judged = scene.name == "frmTallowmere";
+        verdicts.push_back(
+            {format("paint %s %s, median", scene.name.c_str(), scaleTag(scale).c_str()),
+             format("%.3f ms (max %.3f)", s.median, s.max),
+             judged ? format("< %.0f ms", limit) : "", s.median < limit});
+    }
+    return verdicts;
+}
+
+std::vector<Verdict> moveVerdicts(const QString& self, int coldRuns, double scale)
+{
+    std::printf("\nMoves at %s, in ms: warm in this process (%d runs), cold in %d fresh processes "
+                "(each sample its move's first run)\n",
+                scaleTag(scale).c_str(), warmMoveIterations, coldRuns);
+    std::printf("  %-60s %9s %9s %9s %9s %8s\n", "move", "cold med", "cold max", "warm med",
+                "warm max", "painted");
+    std::vector<Verdict> verdicts;
+    const std::vector<Move>& moves = moveTable();
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const auto warm = warmResults().find("move " + moves[i].name);
+        if (warm == warmResults().end())
+            continue;
+        const ColdResult cold = timeColdMove(self, static_cast<int>(i), coldRuns, scale);
+        std::printf("  %-60s %9.3f %9.3f %9.3f %9.3f %8d\n", moves[i].name.c_str(), cold.ms.median,
+                    cold.ms.max, warm->second.median, warm->second.max, cold.painted);
+        const double worst = std::max(cold.ms.max, warm->second.max);
+        verdicts.push_back({format("%s %s", moves[i].name.c_str(), scaleTag(scale).c_str()),
+                            format("worst %.2f ms (cold med %.2f)", worst, cold.ms.median),
+                            format("<= %.0f ms", frameMs), worst <= frameMs});
+    }
+    return verdicts;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = takeOptions(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
+    QApplication app(argc, argv);
+    quietPlatformNotes();
+
+    if (options.coldMove >= 0)
+        return timeOneColdMove(options.coldMove);
+
+    registerBenchmarks(options.scale);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    std::vector<Verdict> verdicts = paintVerdicts(options.scale);
+    const std::vector<Verdict> moves =
+        moveVerdicts(QCoreApplication::applicationFilePath(), options.coldRuns, options.scale);
+    verdicts.insert(verdicts.end(), moves.begin(), moves.end());
+    printVerdicts(
+        format("Painting and moves verdicts (%s, offscreen)", scaleTag(options.scale).c_str()),
+        verdicts);
+    return 0;
+}

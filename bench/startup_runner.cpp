@@ -1,0 +1,218 @@
+// Start-up, measured as whole processes: the bare Qt program and the real program's start-up
+// probe are run in turn, many times, under the platform this runner is given; the wall time
+// of each run and its peak memory come from the kernel. With --callgrind both are also counted
+// in instructions, the figure that does not move with the machine's load.
+#include "figures.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr double wallLimit = 1.10;
+constexpr double memoryLimit = 1.15;
+
+struct Options {
+    int runs = 40;
+    int warmup = 3;
+    bool callgrind = false;
+    std::string platform = "offscreen";
+};
+
+Options parse(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&] { return i + 1 < argc ? std::string(argv[++i]) : std::string(); };
+        if (arg == "--runs")
+            options.runs = std::max(1, std::atoi(value().c_str()));
+        else if (arg == "--warmup")
+            options.warmup = std::max(0, std::atoi(value().c_str()));
+        else if (arg == "--callgrind")
+            options.callgrind = true;
+        else if (arg == "--platform")
+            options.platform = value();
+        else {
+            std::fprintf(stderr,
+                         "usage: %s [--runs N] [--warmup N] [--callgrind] [--platform NAME]\n",
+                         argv[0]);
+            std::exit(2);
+        }
+    }
+    return options;
+}
+
+double now()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Run {
+    double wallMs = 0;
+    double peakMiB = 0;
+};
+
+// Starts a program with this environment, its output thrown away, and waits for it.
+Run runOnce(const std::vector<std::string>& command)
+{
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    const double start = now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        std::fprintf(stderr, "cannot start %s\n", argv[0]);
+        std::exit(1);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    const double end = now();
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s did not end cleanly (status %d)\n", argv[0], status);
+        std::exit(1);
+    }
+    return {.wallMs = end - start, .peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+struct Samples {
+    std::vector<double> wallMs;
+    std::vector<double> peakMiB;
+    void add(const Run& run)
+    {
+        wallMs.push_back(run.wallMs);
+        peakMiB.push_back(run.peakMiB);
+    }
+};
+
+void printSpread(const char* program, const char* what, const char* unit, const Spread& s)
+{
+    std::printf("  %-12s %-10s median %8.2f %-3s  IQR %7.2f .. %-7.2f  min %7.2f  max %7.2f\n",
+                program, what, s.median, unit, s.q1, s.q3, s.min, s.max);
+}
+
+// The instructions a program executes from start to end, as callgrind counts them.
+long long instructions(const std::string& program, const std::string& scratch)
+{
+    const std::string outFile = scratch + "/callgrind.out";
+    runOnce({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + outFile, program});
+    std::ifstream in(outFile);
+    std::string line;
+    long long total = -1;
+    while (std::getline(in, line)) {
+        if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0)
+            total = std::atoll(line.substr(line.find(':') + 1).c_str());
+    }
+    std::remove(outFile.c_str());
+    return total;
+}
+
+bool valgrindInstalled()
+{
+    return std::system("valgrind --version >/dev/null 2>&1") == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = parse(argc, argv);
+    const std::string bare = BARE_QT_START;
+    const std::string real = TALLOWMERE_START;
+
+    // The bare program once more with the welcome screen's typefaces: not a target, but it tells
+    // how much of any difference the fonts themselves make.
+    const std::vector<std::vector<std::string>> programs{
+        {bare}, {real}, {bare, "--welcome-typefaces"}};
+    for (int i = 0; i < options.warmup; ++i)
+        for (const auto& program : programs)
+            runOnce(program);
+    std::vector<Samples> runs(programs.size());
+    for (int i = 0; i < options.runs; ++i) {
+        // In turn, each starting the round in its turn, so that none gains by its place.
+        for (size_t k = 0; k < programs.size(); ++k) {
+            const size_t which = (static_cast<size_t>(i) + k) % programs.size();
+            runs[which].add(runOnce(programs[which]));
+        }
+    }
+
+    const Spread bareWall = spreadOf(runs[0].wallMs);
+    const Spread realWall = spreadOf(runs[1].wallMs);
+    const Spread fontsWall = spreadOf(runs[2].wallMs);
+    const Spread bareMemory = spreadOf(runs[0].peakMiB);
+    const Spread realMemory = spreadOf(runs[1].peakMiB);
+    const Spread fontsMemory = spreadOf(runs[2].peakMiB);
+    std::printf("Start-up to the first paint of the welcome screen, then exit (%s): %d runs "
+                "each, in turn, after %d warm-up runs\n",
+                options.platform.c_str(), options.runs, options.warmup);
+    printSpread("bare Qt", "wall", "ms", bareWall);
+    printSpread("Tallowmere", "wall", "ms", realWall);
+    printSpread("bare+fonts", "wall", "ms", fontsWall);
+    printSpread("bare Qt", "peak RSS", "MiB", bareMemory);
+    printSpread("Tallowmere", "peak RSS", "MiB", realMemory);
+    printSpread("bare+fonts", "peak RSS", "MiB", fontsMemory);
+    std::printf("  (bare+fonts: the bare Qt program with its labels in the welcome screen's "
+                "typefaces)\n");
+
+    const double wallRatio = realWall.median / bareWall.median;
+    const double memoryRatio = realMemory.median / bareMemory.median;
+    const double fontsRatio = realWall.median / fontsWall.median;
+    std::vector<Verdict> verdicts{
+        {format("start-up wall time, median (%s)", options.platform.c_str()),
+         format("%.2f / %.2f ms = %.3fx", realWall.median, bareWall.median, wallRatio),
+         format("<= %.2fx", wallLimit), wallRatio <= wallLimit},
+        {format("start-up peak memory, median (%s)", options.platform.c_str()),
+         format("%.1f / %.1f MiB = %.3fx", realMemory.median, bareMemory.median, memoryRatio),
+         format("<= %.2fx", memoryLimit), memoryRatio <= memoryLimit},
+        {format("start-up wall time against bare+fonts (%s)", options.platform.c_str()),
+         format("%.2f / %.2f ms = %.3fx", realWall.median, fontsWall.median, fontsRatio), "", true},
+    };
+
+    if (options.callgrind) {
+        if (!valgrindInstalled()) {
+            std::printf("  valgrind is not installed: no instruction counts\n");
+        } else {
+            char scratch[] = "/tmp/tallowmere-bench-XXXXXX";
+            if (!mkdtemp(scratch)) {
+                std::perror("mkdtemp");
+                return 1;
+            }
+            const long long bareCount = instructions(bare, scratch);
+            const long long realCount = instructions(real, scratch);
+            rmdir(scratch);
+            const double ratio = static_cast<double>(realCount) / static_cast<double>(bareCount);
+            std::printf("  callgrind, instructions from exec to exit: bare Qt %lld, Tallowmere "
+                        "%lld, ratio %.3f\n",
+                        bareCount, realCount, ratio);
+            verdicts.push_back(
+                {format("start-up instructions, callgrind (%s)", options.platform.c_str()),
+                 format("%.1fM / %.1fM = %.3fx", realCount / 1e6, bareCount / 1e6, ratio), "",
+                 true});
+        }
+    }
+    printVerdicts(format("Start-up verdicts (%s)", options.platform.c_str()), verdicts);
+    return 0;
+}
