@@ -4,6 +4,7 @@
 #include "shell/frmabout.h"
 #include "shell/pupil_state.h"
 #include "shell/screen_flow.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
 #include "toolkit/dialogs.h"
 #include "wordfill/frmfill.h"
@@ -135,6 +136,7 @@ FrmTallowmere::FrmTallowmere() : Form(formDesign())
     createButtons();
     createMenu();
     connectEvents();
+    describeForScreenReaders();
     // The stored window is too short for the lowest row of buttons.
     fitClientToLayout();
     cmdCondens->setFocus();
@@ -255,6 +257,65 @@ void FrmTallowmere::connectEvents()
     connect(mnuCheck, &QAction::triggered, this, &FrmTallowmere::mnuCheck_Click);
     connect(mnuExit, &QAction::triggered, this, &FrmTallowmere::mnuExit_Click);
     connect(Image9, &Item::doubleClicked, this, &FrmTallowmere::Image9_DblClick);
+}
+
+// A listener needs in words what the diagram shows in pictures: where each box and arrow
+// stands, which box each "Next" button changes and where each arrow points now.
+void FrmTallowmere::describeForScreenReaders()
+{
+    setSpokenDescription(lblCond, tr("On the arrow between the decomposers and the atmosphere"));
+    setSpokenDescription(lblEvapor, tr("On the arrow between the animals and the atmosphere"));
+    setSpokenDescription(lbl3, tr("On the arrow from the plants to the atmosphere"));
+    setSpokenDescription(lbl4, tr("On the arrow from the atmosphere to the plants"));
+    setSpokenDescription(lbl5, tr("On the arrow between the factory and the atmosphere"));
+    setSpokenDescription(lbl6, tr("The name of the decomposers"));
+    setSpokenDescription(Label1, tr("On the arrow from Death to the fossil fuels"));
+
+    const std::pair<Command3D*, Label*> nextButtons[] = {
+        {cmdCondens, lblCond}, {lblEvap, lblEvapor}, {Command3D2, lbl3}, {Command3D3, lbl4},
+        {Command3D4, lbl5},    {Command3D1, lbl6},   {Command3D5, Label1}};
+    for (const auto& [button, box] : nextButtons) {
+        setSpokenDescription(
+            button, [box] { return tr("Changes the label box that reads %1").arg(box->caption()); },
+            {box});
+    }
+
+    struct Reversible {
+        Command3D* button;
+        Line* atmosphereHead;
+        Shape* shaft;
+        QString node;
+    };
+    const Reversible reversible[] = {{cmdReverse1, Line1[0], Shape1[0], tr("the decomposers")},
+                                     {cmdReverse2, Line2[0], Shape2[0], tr("the animals")},
+                                     {cmdReverse3, Line5[0], Shape5[1], tr("the factory")}};
+    for (const Reversible& arrow : reversible) {
+        const auto direction = [arrow] {
+            return arrow.atmosphereHead->isVisible()
+                       ? tr("The arrow between %1 and the atmosphere points into the atmosphere")
+                             .arg(arrow.node)
+                       : tr("The arrow between %1 and the atmosphere points away from the "
+                            "atmosphere, into %1")
+                             .arg(arrow.node);
+        };
+        setSpokenDescription(arrow.button, direction, {arrow.atmosphereHead});
+        setSpokenName(arrow.shaft, direction, {arrow.atmosphereHead});
+    }
+    setSpokenName(Shape3[0], tr("The arrow from the plants into the atmosphere"));
+    setSpokenName(Shape4[2], tr("The arrow from the atmosphere into the plants"));
+    setSpokenName(Line6[5], tr("The arrow from the animals to Death"));
+    setSpokenName(Line6[3], tr("The arrow from the plants to Death"));
+    setSpokenName(Shape1[3], tr("The arrow from Death to the decomposers"));
+    setSpokenName(Shape1[5], tr("The arrow from Death to the fossil fuels"));
+    setSpokenName(Shape1[4], tr("The arrow from the fossil fuels to the factory"));
+
+    setSpokenName(Image1, tr("The animals: a cow and a man"));
+    setSpokenName(Image4, tr("The plants: a tree"));
+    setSpokenName(Image5, tr("The factory"));
+    setSpokenName(Image6, tr("Smoke from the factory chimney"));
+    setSpokenName(Image8, tr("The decomposers: a bone and beetles"));
+    for (Image* groundLine : {Image2, Image3, Image7})
+        hideFromScreenReaders(groundLine);
 }
 
 void FrmTallowmere::formLoad()

@@ -75,6 +75,7 @@ private:
     void createButtons();
     void createMenu();
     void connectEvents();
+    void describeForScreenReaders();
 
     void cmdCondens_Click();
     void lblEvap_Click();

@@ -6,6 +6,7 @@
 #include "shell/frmend.h"
 #include "shell/pupil_state.h"
 #include "shell/screen_flow.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
 #include "wordfill/frmfill.h"
 
@@ -122,6 +123,7 @@ void FrmSmiley::createFace()
     Shape4 = new Shape(s, blackOutlinedOval({1140, 1680, 3495, 2550}));
     Shape3 = new Shape(s, solid({1560, 2520, 2655, 2190}, ShapeKind::Oval, colour(0x000000FF)));
     shpSmiley = new Shape(s, solid({180, 480, 5295, 5070}, ShapeKind::Circle, yellow));
+    setSpokenName(shpSmiley, tr("A big smiling face"));
 }
 
 void FrmSmiley::formLoad()

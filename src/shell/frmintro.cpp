@@ -4,6 +4,7 @@
 #include "frmabout.h"
 #include "pupil_state.h"
 #include "screen_flow.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
 #include "toolkit/dialogs.h"
 
@@ -147,6 +148,21 @@ void FrmIntro::createControls()
                               .transparent = true});
 
     Surface::stackTopFirst({Panel3D2, pnZelbrook, txtName, Panel3D1});
+
+    // Read aloud, the gaps in the text say what stands in them; the farm picture is only
+    // decoration.
+    txtName->setAccessibleName(tr("Your name(s)"));
+    setSpokenName(
+        Label1[0],
+        aimText().replace(QString(21, QLatin1Char(' ')), tr(" \"Reverse Arrow\" ")).simplified());
+    setSpokenName(Label1[1],
+                  checkText()
+                      .replace(QString(30, QLatin1Char(' ')), tr(" \"Check Arrangement\" "))
+                      .simplified());
+    setSpokenName(Image1, tr("A label box reading \"Photosynthesis\" with its small "
+                             "\"Next\" button under it"));
+    for (QObject* shownInTheText : std::initializer_list<QObject*>{Label2, Image3, Panel3D2})
+        hideFromScreenReaders(shownInTheText);
 
     connect(txtName, &TextBox::keyPress, this, &FrmIntro::txtName_KeyPress);
 }

@@ -1,5 +1,6 @@
 #include "surface.h"
 
+#include "accessibility.h"
 #include "picture_cache.h"
 #include "text_wrap.h"
 
@@ -30,6 +31,7 @@ void Item::setVisible(bool visible)
         return;
     visible_ = visible;
     changed(bounds());
+    emit visibleChanged(visible);
 }
 
 void Item::changed(const QRectF& oldBounds)
@@ -54,6 +56,7 @@ void Label::setCaption(const QString& caption)
     design_.caption = caption;
     relayout();
     changed(before);
+    emit captionChanged(caption);
 }
 
 QRectF Label::textArea() const
@@ -259,6 +262,7 @@ void Image::paint(QPainter& painter) const
 Surface::Surface(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
+    installAccessibility();
 }
 
 Surface::~Surface()

@@ -41,6 +41,7 @@ signals:
     void clicked();
     void doubleClicked();
     void mouseMoved(QPointF position);
+    void visibleChanged(bool visible);
 
 protected:
     void changed(const QRectF& oldBounds);
@@ -83,6 +84,9 @@ public:
     QRectF bounds() const override;
     void paint(QPainter& painter) const override;
     bool takesMouse() const override { return true; }
+
+signals:
+    void captionChanged(const QString& caption);
 
 private:
     void relayout();

@@ -4,11 +4,13 @@
 #include "reward/frmsmile.h"
 #include "shell/pupil_state.h"
 #include "shell/screen_flow.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <cmath>
+#include <map>
 
 namespace tallowmere {
 
@@ -105,6 +107,25 @@ TwipRect boxOver(const QRectF& word)
             (bottom - top) * twipsPerPixel};
 }
 
+// Read aloud, a paragraph must not give its hidden words away: each is read as its blank, and
+// the trees are only decoration.
+void describeForScreenReaders(FrmFill& form)
+{
+    std::map<Label*, QString> spoken;
+    // From the last blank back, so that the places of the earlier words stay where they are.
+    for (int k = static_cast<int>(blankDesigns().size()); k >= 1; --k) {
+        const BlankDesign& blank = blankDesigns()[k - 1];
+        Label* paragraph = form.*blank.paragraph;
+        QString& text = spoken.try_emplace(paragraph, paragraph->caption()).first->second;
+        text.replace(wordPosition(paragraph->caption(), blank.answer, blank.occurrence),
+                     blank.answer.size(), FrmFill::tr("(blank %1)").arg(k));
+    }
+    for (const auto& [paragraph, text] : spoken)
+        setSpokenName(paragraph, text.simplified());
+    hideFromScreenReaders(form.Image2);
+    hideFromScreenReaders(form.Image4);
+}
+
 } // namespace
 
 int nextWordInterval(int intervalMs)
@@ -129,6 +150,7 @@ FrmFill::FrmFill() : Form(formDesign())
     createBlanks();
     createButtons();
     createPictures();
+    describeForScreenReaders(*this);
     Text1->setFocus();
     for (QWidget* control : client()->findChildren<QWidget*>())
         control->installEventFilter(this);
@@ -219,6 +241,7 @@ void FrmFill::createBlanks()
 {
     // Each box is laid over its word where this machine's fonts put it, and the line under it
     // follows the box. Created in tab order.
+    int number = 0;
     for (const BlankDesign& blank : blankDesigns()) {
         const TwipRect rect =
             boxOver(wordRect(*(this->*blank.paragraph), blank.answer, blank.occurrence));
@@ -228,6 +251,7 @@ void FrmFill::createBlanks()
                                            .backColour = yellow,
                                            .border = false});
         box->setAlignment(Qt::AlignCenter);
+        box->setAccessibleName(tr("Blank %1 of %2").arg(++number).arg(blankDesigns().size()));
         this->*blank.box = box;
         // The line's round ends reach a pixel past its end points, so it spans just the
         // word: two blanks side by side keep a gap between their lines.

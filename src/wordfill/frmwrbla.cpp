@@ -1,6 +1,7 @@
 #include "frmwrbla.h"
 
 #include "shell/screen_flow.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
 
 namespace tallowmere {
@@ -97,6 +98,14 @@ void FrmWrongBlank::createRows()
         this->*sadFaces[k - 1] = new PictureBox(
             client(),
             {.rect = face, .picture = QStringLiteral(":/assets/face_sad.svg"), .visible = false});
+
+        // Read aloud, the faces say what their colours show, and an empty box says so.
+        Label* name = lblName(k);
+        setSpokenName(name,
+                      [name] { return name->caption().isEmpty() ? tr("empty") : name->caption(); });
+        setSpokenDescription(name, tr("Blank %1").arg(k));
+        picHap(k)->setAccessibleName(tr("right"));
+        picSad(k)->setAccessibleName(tr("wrong"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "picture_box.h"
 
+#include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
 #include "toolkit/picture_cache.h"
 
@@ -14,6 +15,7 @@ PictureBox::PictureBox(Surface* surface, const PictureBoxDesign& design)
 {
     surface->place(this, design.rect);
     setVisible(design.visible);
+    setSpokenRole(this, QAccessible::Graphic);
 }
 
 void PictureBox::paintEvent(QPaintEvent*)

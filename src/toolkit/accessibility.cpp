@@ -1,0 +1,467 @@
+#include "accessibility.h"
+
+#include "controls.h"
+#include "surface.h"
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace toolkit {
+
+namespace {
+
+const char* const hiddenProperty = "toolkit_hiddenFromScreenReaders";
+const char* const roleProperty = "toolkit_accessibleRole";
+const char* const announcingProperty = "toolkit_announcesChanges";
+
+// The texts a screen reader is given for one drawn item, kept as a child of the item.
+class ItemSpeech : public QObject {
+    Q_OBJECT
+public:
+    explicit ItemSpeech(Item* item) : QObject(item) {}
+
+    SpokenText name;
+    SpokenText description;
+};
+
+const ItemSpeech* speechOf(const Item& item)
+{
+    return item.findChild<ItemSpeech*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+ItemSpeech& speechFor(Item* item)
+{
+    if (auto* speech = item->findChild<ItemSpeech*>(QString(), Qt::FindDirectChildrenOnly))
+        return *speech;
+    return *new ItemSpeech(item);
+}
+
+ChangeListener& changeListener()
+{
+    static ChangeListener listener;
+    return listener;
+}
+
+void tellListener(QObject* object, QAccessible::Event change)
+{
+    if (changeListener())
+        changeListener()(object, change);
+}
+
+void announce(QObject* object, QAccessible::Event change)
+{
+    QAccessibleEvent event(object, change);
+    QAccessible::updateAccessibility(&event);
+    tellListener(object, change);
+}
+
+// Qt tells screen readers of a widget's new description itself.
+void describe(QWidget* widget, const SpokenText& description)
+{
+    const QString text = description();
+    if (text == widget->accessibleDescription())
+        return;
+    widget->setAccessibleDescription(text);
+    tellListener(widget, QAccessible::DescriptionChanged);
+}
+
+void whenChanged(Item* followed, QObject* context, const std::function<void()>& react)
+{
+    QObject::connect(followed, &Item::visibleChanged, context, [react] { react(); });
+    if (auto* label = qobject_cast<Label*>(followed))
+        QObject::connect(label, &Label::captionChanged, context, [react] { react(); });
+}
+
+QString itemName(const Item& item)
+{
+    if (const ItemSpeech* speech = speechOf(item); speech && speech->name)
+        return speech->name();
+    // Runs of spaces that make room for pictures mean nothing read aloud.
+    if (const auto* label = qobject_cast<const Label*>(&item))
+        return label->caption().simplified();
+    return {};
+}
+
+QString itemDescription(const Item& item)
+{
+    const ItemSpeech* speech = speechOf(item);
+    return speech && speech->description ? speech->description() : QString();
+}
+
+// Labels and pictures are what a pupil sees; a bare hotspot, shape or line is only shown to
+// screen readers when it has been given a name.
+bool isSpoken(const Item& item)
+{
+    if (isHiddenFromScreenReaders(&item))
+        return false;
+    if (const ItemSpeech* speech = speechOf(item); speech && speech->name)
+        return true;
+    if (qobject_cast<const Label*>(&item))
+        return true;
+    const auto* image = qobject_cast<const Image*>(&item);
+    return image && image->hasPicture();
+}
+
+// The window controls Qt would list under a widget, without the focus ring and what is kept
+// away from screen readers.
+bool isSpokenWidget(const QWidget& widget)
+{
+    return !widget.isWindow() && !qobject_cast<const FocusRing*>(&widget) &&
+           !isHiddenFromScreenReaders(&widget);
+}
+
+class ItemAccessible : public QAccessibleObject {
+public:
+    explicit ItemAccessible(Item* item) : QAccessibleObject(item)
+    {
+        // Interfaces are made again only after the item has gone, but the changes must not be
+        // told twice.
+        if (item->property(announcingProperty).toBool())
+            return;
+        item->setProperty(announcingProperty, true);
+        QObject::connect(item, &Item::visibleChanged, item, [item](bool visible) {
+            announce(item, visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        });
+        if (auto* label = qobject_cast<Label*>(item))
+            QObject::connect(label, &Label::captionChanged, label,
+                             [label] { announce(label, QAccessible::NameChanged); });
+    }
+
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(item()->surface());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return itemName(*item());
+        case QAccessible::Description:
+            return itemDescription(*item());
+        default:
+            return {};
+        }
+    }
+
+    QAccessible::Role role() const override
+    {
+        return qobject_cast<const Label*>(item()) ? QAccessible::StaticText : QAccessible::Graphic;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const Surface* surface = item()->surface();
+        state.invisible = !item()->isVisible() || !surface->isVisible();
+        state.disabled = !surface->isEnabled();
+        return state;
+    }
+
+    QRect rect() const override
+    {
+        const QRectF bounds = item()->bounds();
+        return QRect(item()->surface()->mapToGlobal(bounds.topLeft().toPoint()),
+                     bounds.size().toSize());
+    }
+
+private:
+    Item* item() const { return static_cast<Item*>(object()); }
+};
+
+QAccessible::Role surfaceRole(const Surface& surface)
+{
+    if (qobject_cast<const Panel3D*>(&surface))
+        return QAccessible::StaticText;
+    if (qobject_cast<const Frame*>(&surface))
+        return QAccessible::Grouping;
+    return QAccessible::Client;
+}
+
+// A surface's window controls and drawn items side by side, in reading order: from the top
+// down, and along each line from the left.
+class SurfaceAccessible : public QAccessibleWidget {
+public:
+    explicit SurfaceAccessible(Surface* surface) : QAccessibleWidget(surface, surfaceRole(*surface))
+    {
+    }
+
+    int childCount() const override { return static_cast<int>(children().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<QObject*> all = children();
+        if (index < 0 || index >= static_cast<int>(all.size()))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(all[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        const std::vector<QObject*> all = children();
+        const auto it = std::find(all.begin(), all.end(), child->object());
+        return it == all.end() ? -1 : static_cast<int>(it - all.begin());
+    }
+
+    // Window controls lie above the drawn items, and among the items the first made is on top.
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint point = surface()->mapFromGlobal(QPoint(x, y));
+        const QList<QWidget*> widgets =
+            surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+            if (isSpokenWidget(**it) && !(*it)->isHidden() && (*it)->geometry().contains(point))
+                return QAccessible::queryAccessibleInterface(*it);
+        }
+        for (Item* item : surface()->items()) {
+            if (isSpoken(*item) && item->isVisible() && item->bounds().contains(point))
+                return QAccessible::queryAccessibleInterface(item);
+        }
+        return nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString text = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !text.isEmpty())
+            return text;
+        if (const auto* panel = qobject_cast<const Panel3D*>(surface()))
+            return panel->caption();
+        if (const auto* frame = qobject_cast<const Frame*>(surface()))
+            return frame->caption();
+        return text;
+    }
+
+private:
+    Surface* surface() const { return static_cast<Surface*>(widget()); }
+
+    std::vector<QObject*> children() const
+    {
+        struct Placed {
+            QObject* object;
+            QRectF place;
+        };
+        std::vector<Placed> placed;
+        for (QWidget* widget : surface()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (isSpokenWidget(*widget))
+                placed.push_back({widget, QRectF(widget->geometry())});
+        }
+        for (Item* item : surface()->items()) {
+            if (isSpoken(*item))
+                placed.push_back({item, item->bounds()});
+        }
+        std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+            const int aTop = qRound(a.place.top());
+            const int bTop = qRound(b.place.top());
+            return aTop != bTop ? aTop < bTop : a.place.left() < b.place.left();
+        });
+        std::vector<QObject*> objects;
+        for (const Placed& p : placed)
+            objects.push_back(p.object);
+        return objects;
+    }
+};
+
+QAccessibleInterface* accessibleFor(const QString&, QObject* object)
+{
+    if (auto* item = qobject_cast<Item*>(object))
+        return new ItemAccessible(item);
+    if (auto* surface = qobject_cast<Surface*>(object))
+        return new SurfaceAccessible(surface);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->property(roleProperty).isValid())
+        return new QAccessibleWidget(
+            widget, static_cast<QAccessible::Role>(widget->property(roleProperty).toInt()));
+    return nullptr;
+}
+
+// WCAG's relative luminance of a colour.
+qreal luminance(const QColor& colour)
+{
+    const auto channel = [](qreal c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+QColor groundOf(const QWidget& widget)
+{
+    if (const auto* surface = qobject_cast<const Surface*>(&widget);
+        surface && surface->background().isValid())
+        return surface->background();
+    return widget.palette().color(QPalette::Window);
+}
+
+bool takesFocusRing(const QWidget* widget)
+{
+    return widget && qobject_cast<Surface*>(widget->parentWidget()) &&
+           (qobject_cast<const Command3D*>(widget) || qobject_cast<const CommandButton*>(widget) ||
+            qobject_cast<const TextBox*>(widget));
+}
+
+// Moves the one focus ring to whichever toolkit control has the focus.
+class FocusRingKeeper : public QObject {
+    Q_OBJECT
+public:
+    explicit FocusRingKeeper(QApplication* app) : QObject(app)
+    {
+        connect(app, &QApplication::focusChanged, this, &FocusRingKeeper::focusMoved);
+    }
+
+    QPointer<FocusRing> ring;
+
+private:
+    void focusMoved(QWidget*, QWidget* now)
+    {
+        if (!takesFocusRing(now)) {
+            if (ring)
+                ring->follow(nullptr);
+            return;
+        }
+        if (!ring || ring->parentWidget() != now->parentWidget()) {
+            delete ring.data();
+            ring = new FocusRing(now->parentWidget());
+        }
+        ring->follow(now);
+    }
+};
+
+FocusRingKeeper* keeper()
+{
+    return qApp ? qApp->findChild<FocusRingKeeper*>(QString(), Qt::FindDirectChildrenOnly)
+                : nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    QAccessible::installFactory(accessibleFor);
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (app && !keeper())
+        new FocusRingKeeper(app);
+}
+
+void setSpokenName(Item* item, const QString& name)
+{
+    setSpokenName(item, [name] { return name; });
+}
+
+void setSpokenName(Item* item, SpokenText name, std::initializer_list<Item*> follows)
+{
+    speechFor(item).name = std::move(name);
+    for (Item* followed : follows)
+        whenChanged(followed, item, [item] { announce(item, QAccessible::NameChanged); });
+}
+
+void setSpokenDescription(Item* item, const QString& description)
+{
+    speechFor(item).description = [description] { return description; };
+}
+
+void setSpokenDescription(QWidget* widget, SpokenText description,
+                          std::initializer_list<Item*> follows)
+{
+    describe(widget, description);
+    for (Item* followed : follows)
+        whenChanged(followed, widget, [widget, description] { describe(widget, description); });
+}
+
+void setChangeListener(ChangeListener listener)
+{
+    changeListener() = std::move(listener);
+}
+
+void setSpokenRole(QWidget* widget, QAccessible::Role role)
+{
+    widget->setProperty(roleProperty, static_cast<int>(role));
+}
+
+void hideFromScreenReaders(QObject* itemOrWidget)
+{
+    itemOrWidget->setProperty(hiddenProperty, true);
+}
+
+bool isHiddenFromScreenReaders(const QObject* itemOrWidget)
+{
+    return itemOrWidget->property(hiddenProperty).toBool();
+}
+
+// ---- FocusRing --------------------------------------------------------------------------
+
+FocusRing::FocusRing(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+FocusRing* FocusRing::current()
+{
+    FocusRingKeeper* k = keeper();
+    return k && k->ring && k->ring->isVisible() ? k->ring.data() : nullptr;
+}
+
+QColor FocusRing::colour() const
+{
+    // Black on light ground, white on dark: whichever gives the higher contrast.
+    const qreal ground = luminance(groundOf(*parentWidget()));
+    const qreal againstBlack = (ground + 0.05) / 0.05;
+    const qreal againstWhite = 1.05 / (ground + 0.05);
+    return againstBlack >= againstWhite ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void FocusRing::follow(QWidget* target)
+{
+    if (target_)
+        target_->removeEventFilter(this);
+    target_ = target;
+    if (!target_) {
+        hide();
+        return;
+    }
+    target_->installEventFilter(this);
+    fitToTarget();
+    raise();
+    show();
+}
+
+void FocusRing::fitToTarget()
+{
+    const int margin = gap + thickness;
+    const QRect outer = target_->geometry().adjusted(-margin, -margin, margin, margin);
+    setGeometry(outer);
+    // Only the band round the control is the ring's: the control itself stays uncovered.
+    const QRect inside = rect().adjusted(thickness, thickness, -thickness, -thickness);
+    setMask(QRegion(rect()).subtracted(QRegion(inside)));
+}
+
+bool FocusRing::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == target_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        fitToTarget();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FocusRing::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), colour());
+}
+
+} // namespace toolkit
+
+#include "accessibility.moc"

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QAccessible>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+
+namespace toolkit {
+
+class Item;
+
+// Screen readers reach the window controls through Qt's own accessibility, and the drawn items
+// of a surface through interfaces of their own under the surface's, in reading order. The
+// ring round the focused control comes with it. Every surface makes sure it is in place.
+void installAccessibility();
+
+// A text for a screen reader, worked out afresh each time it is asked for.
+using SpokenText = std::function<QString()>;
+
+// What a screen reader reads for a drawn item. Unnamed, a label reads its caption and an image
+// with a picture reads nothing; an image without a picture, a shape or a line is not shown to
+// screen readers at all unless it is named here.
+void setSpokenName(Item* item, const QString& name);
+// A name that follows what the screen shows: screen readers hear of it again whenever one of
+// the followed items changes. A label's own caption changes are always told.
+void setSpokenName(Item* item, SpokenText name, std::initializer_list<Item*> follows = {});
+void setSpokenDescription(Item* item, const QString& description);
+// A window control's description that follows drawn items, such as the arrow a button turns.
+void setSpokenDescription(QWidget* widget, SpokenText description,
+                          std::initializer_list<Item*> follows);
+// The role a plain widget plays for screen readers, such as a picture.
+void setSpokenRole(QWidget* widget, QAccessible::Role role);
+// Hears every change the toolkit tells screen readers of, as well as Qt does: Qt passes
+// changes on only while a screen reader is listening. Empty stops it.
+using ChangeListener = std::function<void(QObject* object, QAccessible::Event change)>;
+void setChangeListener(ChangeListener listener);
+
+// Keeps a decorative picture, or a control that only frames one, away from screen readers.
+void hideFromScreenReaders(QObject* itemOrWidget);
+bool isHiddenFromScreenReaders(const QObject* itemOrWidget);
+
+// The ring round the button or text box that has the keyboard focus, drawn just outside it in
+// black or white, whichever stands out from the ground it lies on. The old platform's dotted
+// rectangle is too faint to find on the smallest buttons.
+class FocusRing : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int gap = 1;
+    static constexpr int thickness = 2;
+
+    explicit FocusRing(QWidget* parent);
+
+    // The ring in force, if the focus is on a control that has one.
+    static FocusRing* current();
+    QWidget* target() const { return target_; }
+    QColor colour() const;
+    void follow(QWidget* target);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fitToTarget();
+
+    QPointer<QWidget> target_;
+};
+
+} // namespace toolkit

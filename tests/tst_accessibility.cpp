@@ -1,0 +1,586 @@
+#include "diagram/tallowmere.h"
+#include "reward/frmsmile.h"
+#include "shell/frmabout.h"
+#include "shell/frmend.h"
+#include "shell/frmintro.h"
+#include "shell/mditallowmere.h"
+#include "shell/screen_flow.h"
+#include "support/program.h"
+#include "toolkit/accessibility.h"
+#include "wordfill/frmfill.h"
+#include "wordfill/frmwrbla.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMdiArea>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+#include <functional>
+
+using namespace tallowmere;
+using toolkit::FocusRing;
+
+namespace {
+
+// Every change a screen reader is told of, as the kind of change and the object it concerns.
+struct Told {
+    QAccessible::Event change;
+    QPointer<QObject> object;
+};
+QList<Told> told;
+
+bool wasTold(QAccessible::Event change, const QObject* object)
+{
+    return std::any_of(told.begin(), told.end(),
+                       [&](const Told& t) { return t.change == change && t.object == object; });
+}
+
+QAccessibleInterface* spoken(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject* object)
+{
+    return spoken(object)->text(QAccessible::Name);
+}
+
+QString descriptionOf(QObject* object)
+{
+    return spoken(object)->text(QAccessible::Description);
+}
+
+bool isInteractive(QAccessibleInterface* node)
+{
+    static const QList<QAccessible::Role> acting{
+        QAccessible::Button,   QAccessible::CheckBox,       QAccessible::RadioButton,
+        QAccessible::ComboBox, QAccessible::EditableText,   QAccessible::MenuItem,
+        QAccessible::Link,     QAccessible::ButtonDropDown, QAccessible::ButtonMenu,
+        QAccessible::SpinBox,  QAccessible::Slider,         QAccessible::PageTab};
+    if (node->state().focusable || acting.contains(node->role()))
+        return true;
+    QAccessibleActionInterface* actions = node->actionInterface();
+    return actions && !actions->actionNames().isEmpty();
+}
+
+QString describe(QAccessibleInterface* node)
+{
+    QString where;
+    if (QObject* object = node->object())
+        where = QStringLiteral("%1 \"%2\"")
+                    .arg(object->metaObject()->className(), object->objectName());
+    return QStringLiteral("%1 (role %2, name \"%3\")")
+        .arg(where)
+        .arg(node->role())
+        .arg(node->text(QAccessible::Name));
+}
+
+// Visits every node a screen reader can reach under a window, hidden ones left out, and
+// reports any child that does not lead back to its parent.
+void walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit,
+          QStringList& faults, int depth = 0)
+{
+    if (depth > 40) {
+        faults << QStringLiteral("the tree runs too deep at ") + describe(node);
+        return;
+    }
+    visit(node);
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (!child) {
+            faults << QStringLiteral("child %1 of %2 is missing").arg(i).arg(describe(node));
+            continue;
+        }
+        // Qt's own multiple-document area lists its windows past its viewport, which it
+        // keeps from screen readers; from a window the way up leads through that viewport.
+        QAccessibleInterface* up = child->parent();
+        const bool leadsBack =
+            up == node || (up && up->parent() == node && qobject_cast<QMdiArea*>(node->object()));
+        if (!leadsBack || node->indexOfChild(child) != i)
+            faults << QStringLiteral("%1 does not lead back to %2")
+                          .arg(describe(child), describe(node));
+        if (!child->state().invisible)
+            walk(child, visit, faults, depth + 1);
+    }
+}
+
+// Every node of a window as a screen reader finds it, in the order it reads them.
+QList<QAccessibleInterface*> nodesOf(QWidget* window)
+{
+    QList<QAccessibleInterface*> nodes;
+    QStringList faults;
+    walk(
+        spoken(window), [&](QAccessibleInterface* node) { nodes << node; }, faults);
+    return nodes;
+}
+
+QStringList namesUnder(QObject* parent)
+{
+    QStringList names;
+    QAccessibleInterface* node = spoken(parent);
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (!node->child(i)->state().invisible)
+            names << node->child(i)->text(QAccessible::Name);
+    }
+    return names;
+}
+
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    Program::settle();
+}
+
+FrmFill& openWordFill()
+{
+    unloadScreen<FrmIntro>();
+    FrmFill& fill = showScreen<FrmFill>();
+    Program::settle();
+    return fill;
+}
+
+FrmWrongBlank& feedbackAfterTyping(const QString& first)
+{
+    FrmFill& fill = openWordFill();
+    fill.Text1->setFocus();
+    typeInto(fill.Text1, first);
+    click(fill.cmdCheck);
+    return *loadedScreen<FrmWrongBlank>();
+}
+
+// One screen brought up, and the window a screen reader finds it in.
+using Opening = std::function<QWidget*()>;
+
+const Opening openWelcome = [] { return static_cast<QWidget*>(&mainWindow()); };
+const Opening openDiagram = [] { return static_cast<QWidget*>(&showScreen<FrmTallowmere>()); };
+const Opening openFill = [] {
+    openWordFill();
+    return static_cast<QWidget*>(&mainWindow());
+};
+const Opening openFeedback = [] {
+    return static_cast<QWidget*>(&feedbackAfterTyping(QStringLiteral("plants")));
+};
+const Opening openSmiley = [] { return static_cast<QWidget*>(&showScreen<FrmSmiley>()); };
+const Opening openEnd = [] { return static_cast<QWidget*>(&showScreen<FrmEnd>()); };
+const Opening openExit = [] { return static_cast<QWidget*>(&showScreen<FrmAbout>()); };
+const Opening openEmptyMainWindow = [] {
+    unloadScreen<FrmIntro>();
+    return static_cast<QWidget*>(&mainWindow());
+};
+
+// A drawn item of the screen in front.
+using Finding = std::function<toolkit::Item*()>;
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void everyControlAndPictureHasANameAndEveryChildItsParent_data();
+    void everyControlAndPictureHasANameAndEveryChildItsParent();
+    void hotspotsStayHiddenFromScreenReaders_data();
+    void hotspotsStayHiddenFromScreenReaders();
+
+    void welcomeTextSaysWhatStandsInItsGaps();
+    void panelsAndFramesReadTheirCaptions();
+    void labelBoxesReadTheirCaptionAndTellWhenItChanges();
+    void reverseArrowButtonsSayWhereTheirArrowPoints_data();
+    void reverseArrowButtonsSayWhereTheirArrowPoints();
+    void blanksAreNumberedInTabOrder();
+    void paragraphsReadTheirBlanksNotTheAnswers();
+    void theWordListIsReadOnlyWhileAWordShows();
+    void facesReadRightOrWrongBesideTheTypedWord();
+    void footLineReadsAsTextInReadingOrder();
+    void pointingFindsTheControlBeforeTheItemUnderIt();
+
+    void focusRingSurroundsTheFocusedControl_data();
+    void focusRingSurroundsTheFocusedControl();
+    void focusRingFollowsTheFocusAndLeavesWithIt();
+
+private:
+    std::unique_ptr<Program> program;
+};
+
+void TestAccessibility::initTestCase()
+{
+    toolkit::setChangeListener([](QObject* object, QAccessible::Event change) {
+        told.append({change, object});
+    });
+}
+
+void TestAccessibility::cleanupTestCase()
+{
+    toolkit::setChangeListener({});
+}
+
+void TestAccessibility::init()
+{
+    program = std::make_unique<Program>();
+    told.clear();
+}
+
+void TestAccessibility::cleanup()
+{
+    program.reset();
+}
+
+void TestAccessibility::everyControlAndPictureHasANameAndEveryChildItsParent_data()
+{
+    QTest::addColumn<Opening>("open");
+    QTest::newRow("welcome") << openWelcome;
+    QTest::newRow("diagram") << openDiagram;
+    QTest::newRow("word fill") << openFill;
+    QTest::newRow("feedback") << openFeedback;
+    QTest::newRow("congratulations") << openSmiley;
+    QTest::newRow("end") << openEnd;
+    QTest::newRow("exit") << openExit;
+    QTest::newRow("empty main window") << openEmptyMainWindow;
+}
+
+void TestAccessibility::everyControlAndPictureHasANameAndEveryChildItsParent()
+{
+    QFETCH(Opening, open);
+    QWidget* window = open();
+    Program::settle();
+    QStringList faults;
+    int controls = 0;
+    walk(
+        spoken(window),
+        [&](QAccessibleInterface* node) {
+            const bool named = !node->text(QAccessible::Name).trimmed().isEmpty();
+            if (isInteractive(node)) {
+                ++controls;
+                if (!named)
+                    faults << QStringLiteral("unnamed control: ") + describe(node);
+            }
+            if (node->role() == QAccessible::Graphic && !named)
+                faults << QStringLiteral("picture without words: ") + describe(node);
+        },
+        faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY(controls > 0);
+}
+
+void TestAccessibility::hotspotsStayHiddenFromScreenReaders_data()
+{
+    QTest::addColumn<Opening>("open");
+    QTest::addColumn<Finding>("hotspot");
+    QTest::newRow("diagram: the man's head")
+        << openDiagram << Finding([] { return loadedScreen<FrmTallowmere>()->Image9; });
+    QTest::newRow("word fill: the fill-in spot")
+        << openFill << Finding([] { return loadedScreen<FrmFill>()->Image1; });
+    QTest::newRow("congratulations: the wink strip")
+        << openSmiley << Finding([] { return loadedScreen<FrmSmiley>()->imgWink; });
+}
+
+void TestAccessibility::hotspotsStayHiddenFromScreenReaders()
+{
+    QFETCH(Opening, open);
+    QFETCH(Finding, hotspot);
+    QWidget* window = open();
+    Program::settle();
+    toolkit::Item* spot = hotspot();
+    for (QAccessibleInterface* node : nodesOf(window))
+        QVERIFY2(node->object() != spot, qPrintable(describe(node)));
+    // Pointing at it finds what lies under it, never the hotspot itself.
+    const QPoint centre = spot->surface()->mapToGlobal(spot->bounds().center().toPoint());
+    QAccessibleInterface* found = spoken(spot->surface())->childAt(centre.x(), centre.y());
+    QVERIFY(!found || found->object() != spot);
+}
+
+void TestAccessibility::welcomeTextSaysWhatStandsInItsGaps()
+{
+    FrmIntro& intro = *loadedScreen<FrmIntro>();
+    QVERIFY(nameOf(intro.Label1[0])
+                .contains(QLatin1String("using the \"Reverse Arrow\" button, or change labels")));
+    QCOMPARE(nameOf(intro.Label1[1]),
+             QStringLiteral("When you think that you have everything right, select: \"Check "
+                            "Arrangement\" from the menu bar at the top of the screen."));
+    QCOMPARE(nameOf(intro.txtName), QStringLiteral("Your name(s)"));
+    QCOMPARE(spoken(intro.txtName)->role(), QAccessible::EditableText);
+    // What the gaps hold is read in the text, and the farm scene is only decoration.
+    const QList<QAccessibleInterface*> nodes = nodesOf(&mainWindow());
+    for (QObject* shownInTheText :
+         std::initializer_list<QObject*>{intro.Label2, intro.Image3, intro.Panel3D2, intro.Image2})
+        QVERIFY(std::none_of(nodes.begin(), nodes.end(), [&](QAccessibleInterface* node) {
+            return node->object() == shownInTheText;
+        }));
+    QCOMPARE(spoken(intro.Image1)->role(), QAccessible::Graphic);
+    // The visible texts are untouched.
+    QVERIFY(intro.Label1[1]->caption().contains(QString(30, QLatin1Char(' '))));
+}
+
+void TestAccessibility::panelsAndFramesReadTheirCaptions()
+{
+    FrmTallowmere& diagram = showScreen<FrmTallowmere>();
+    QCOMPARE(nameOf(diagram.Panel3D1[0]), QStringLiteral("Carbon Dioxide in Atmosphere"));
+    QCOMPARE(spoken(diagram.Panel3D1[2])->role(), QAccessible::StaticText);
+    QCOMPARE(nameOf(diagram.Panel3D1[2]), QStringLiteral("Peat, Coal, Oil and Gas"));
+
+    FrmAbout& about = showScreen<FrmAbout>();
+    QCOMPARE(spoken(about.Frame1)->role(), QAccessible::Grouping);
+    QCOMPARE(nameOf(about.Frame1), QStringLiteral("Zelbrook Presents"));
+    QCOMPARE(namesUnder(about.Frame1),
+             (QStringList{QStringLiteral("Tallowmere"), QStringLiteral("Version 1.0")}));
+}
+
+void TestAccessibility::labelBoxesReadTheirCaptionAndTellWhenItChanges()
+{
+    FrmTallowmere& diagram = showScreen<FrmTallowmere>();
+    Program::settle();
+    QAccessibleInterface* box = spoken(diagram.lblCond);
+    QCOMPARE(box->role(), QAccessible::StaticText);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Combustion"));
+    QCOMPARE(box->text(QAccessible::Description),
+             QStringLiteral("On the arrow between the decomposers and the atmosphere"));
+    QCOMPARE(nameOf(diagram.cmdCondens), QStringLiteral("Next"));
+    QCOMPARE(descriptionOf(diagram.cmdCondens),
+             QStringLiteral("Changes the label box that reads Combustion"));
+
+    told.clear();
+    click(diagram.cmdCondens);
+    QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Decay"));
+    QVERIFY(wasTold(QAccessible::NameChanged, diagram.lblCond));
+    QCOMPARE(descriptionOf(diagram.cmdCondens),
+             QStringLiteral("Changes the label box that reads Decay"));
+    QVERIFY(wasTold(QAccessible::DescriptionChanged, diagram.cmdCondens));
+    // The other buttons go on naming their own boxes.
+    QCOMPARE(descriptionOf(diagram.Command3D5),
+             QStringLiteral("Changes the label box that reads Rotting"));
+}
+
+void TestAccessibility::reverseArrowButtonsSayWhereTheirArrowPoints_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<bool>("intoTheAtmosphereAtLoad");
+    QTest::newRow("arrow 1") << "cmdReverse1"
+                             << "the decomposers" << true;
+    QTest::newRow("arrow 2") << "cmdReverse2"
+                             << "the animals" << false;
+    QTest::newRow("arrow 5") << "cmdReverse3"
+                             << "the factory" << false;
+}
+
+void TestAccessibility::reverseArrowButtonsSayWhereTheirArrowPoints()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, node);
+    QFETCH(bool, intoTheAtmosphereAtLoad);
+    FrmTallowmere& diagram = showScreen<FrmTallowmere>();
+    const std::map<QString, std::pair<toolkit::Command3D*, toolkit::Shape*>> arrows{
+        {QStringLiteral("cmdReverse1"), {diagram.cmdReverse1, diagram.Shape1[0]}},
+        {QStringLiteral("cmdReverse2"), {diagram.cmdReverse2, diagram.Shape2[0]}},
+        {QStringLiteral("cmdReverse3"), {diagram.cmdReverse3, diagram.Shape5[1]}}};
+    const auto [reverse, shaft] = arrows.at(button);
+    const QString into =
+        QStringLiteral("The arrow between %1 and the atmosphere points into the atmosphere")
+            .arg(node);
+    const QString away = QStringLiteral("The arrow between %1 and the atmosphere points away "
+                                        "from the atmosphere, into %1")
+                             .arg(node);
+
+    QCOMPARE(nameOf(reverse), QStringLiteral("Reverse Arrow"));
+    QCOMPARE(descriptionOf(reverse), intoTheAtmosphereAtLoad ? into : away);
+    QCOMPARE(nameOf(shaft), intoTheAtmosphereAtLoad ? into : away);
+    QCOMPARE(spoken(shaft)->role(), QAccessible::Graphic);
+
+    told.clear();
+    click(reverse);
+    QCOMPARE(descriptionOf(reverse), intoTheAtmosphereAtLoad ? away : into);
+    QCOMPARE(nameOf(shaft), intoTheAtmosphereAtLoad ? away : into);
+    QVERIFY(wasTold(QAccessible::DescriptionChanged, reverse));
+    QVERIFY(wasTold(QAccessible::NameChanged, shaft));
+
+    click(reverse);
+    QCOMPARE(descriptionOf(reverse), intoTheAtmosphereAtLoad ? into : away);
+}
+
+void TestAccessibility::blanksAreNumberedInTabOrder()
+{
+    FrmFill& fill = openWordFill();
+    QCOMPARE(QApplication::focusWidget(), fill.Text1);
+    for (int k = 1; k <= 13; ++k) {
+        QAccessibleInterface* blank = spoken(QApplication::focusWidget());
+        QCOMPARE(blank->role(), QAccessible::EditableText);
+        QCOMPARE(blank->text(QAccessible::Name), QStringLiteral("Blank %1 of 13").arg(k));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), fill.cmdCheck);
+    QCOMPARE(nameOf(fill.cmdCheck), QStringLiteral("Check Your Answers"));
+    // What the pupil types is the blank's value.
+    fill.Text3->setFocus();
+    typeInto(fill.Text3, QStringLiteral("Water"));
+    QCOMPARE(spoken(fill.Text3)->text(QAccessible::Value), QStringLiteral("water"));
+}
+
+void TestAccessibility::paragraphsReadTheirBlanksNotTheAnswers()
+{
+    FrmFill& fill = openWordFill();
+    QCOMPARE(nameOf(fill.Label1),
+             QStringLiteral("All green (blank 1) take in carbon dioxide in a process called "
+                            "(blank 2). They use this gas together with (blank 3) to make "
+                            "carbohydrates such as (blank 4)."));
+    QCOMPARE(nameOf(fill.Label7),
+             QStringLiteral("1, 2, 3, 4 and 5 go on all the time without stopping. The "
+                            "(blank 13) circulates and we have:"));
+    // Words that stand only in blanks are nowhere to be heard on the screen.
+    const QRegularExpression answersOnlyInBlanks(
+        QStringLiteral("\\b(photosynthesis|water|glucose|burn|combustion)\\b"));
+    QStringList heard;
+    for (QAccessibleInterface* node : nodesOf(&mainWindow())) {
+        if (!node->state().invisible)
+            heard << node->text(QAccessible::Name);
+    }
+    QVERIFY2(!heard.join(QLatin1Char('\n')).contains(answersOnlyInBlanks),
+             qPrintable(heard.join(QLatin1Char('\n'))));
+    for (int k = 1; k <= 13; ++k)
+        QVERIFY(heard.join(QLatin1Char(' ')).contains(QStringLiteral("(blank %1)").arg(k)));
+    QVERIFY(fill.Label1->caption().contains(QLatin1String("photosynthesis")));
+}
+
+void TestAccessibility::theWordListIsReadOnlyWhileAWordShows()
+{
+    FrmFill& fill = openWordFill();
+    QAccessibleInterface* dioxide = spoken(fill.label9[1]);
+    QVERIFY(dioxide->state().invisible);
+    click(fill.Command3D1);
+    told.clear();
+    emit fill.Timer1->timer();
+    QVERIFY(!dioxide->state().invisible);
+    QCOMPARE(dioxide->text(QAccessible::Name), QStringLiteral("dioxide"));
+    QVERIFY(wasTold(QAccessible::ObjectShow, fill.label9[1]));
+    emit fill.Timer1->timer();
+    QVERIFY(dioxide->state().invisible);
+    QVERIFY(wasTold(QAccessible::ObjectHide, fill.label9[1]));
+}
+
+void TestAccessibility::facesReadRightOrWrongBesideTheTypedWord()
+{
+    FrmWrongBlank& feedback = feedbackAfterTyping(QStringLiteral("plants"));
+    QCOMPARE(nameOf(feedback.lblName(1)), QStringLiteral("plants"));
+    QCOMPARE(descriptionOf(feedback.lblName(1)), QStringLiteral("Blank 1"));
+    QCOMPARE(nameOf(feedback.lblName(2)), QStringLiteral("empty"));
+    for (int k = 1; k <= 13; ++k) {
+        QAccessibleInterface* happy = spoken(feedback.picHap(k));
+        QAccessibleInterface* sad = spoken(feedback.picSad(k));
+        QCOMPARE(happy->role(), QAccessible::Graphic);
+        QCOMPARE(happy->text(QAccessible::Name), QStringLiteral("right"));
+        QCOMPARE(sad->text(QAccessible::Name), QStringLiteral("wrong"));
+        // Exactly one face of each row is there to be heard.
+        QCOMPARE(happy->state().invisible, k != 1);
+        QCOMPARE(sad->state().invisible, k == 1);
+    }
+    // Read in order, each word is followed by its face.
+    const QStringList heard = namesUnder(feedback.client());
+    const auto plants = heard.indexOf(QStringLiteral("plants"));
+    QVERIFY(plants >= 0);
+    QCOMPARE(heard.value(plants + 1), QStringLiteral("right"));
+}
+
+void TestAccessibility::footLineReadsAsTextInReadingOrder()
+{
+    FrmWrongBlank& feedback = feedbackAfterTyping(QString());
+    QCOMPARE(spoken(feedback.lblTries)->role(), QAccessible::StaticText);
+    const QStringList heard = namesUnder(feedback.client());
+    const auto youHad = heard.indexOf(QStringLiteral("You have had"));
+    QVERIFY(youHad >= 0);
+    QCOMPARE(heard.mid(youHad, 3), (QStringList{QStringLiteral("You have had"), QStringLiteral("1"),
+                                                QStringLiteral("go.")}));
+    // A second check tells the screen reader the new count.
+    told.clear();
+    click(loadedScreen<FrmFill>()->cmdCheck);
+    QCOMPARE(nameOf(feedback.lblTries), QStringLiteral("2"));
+    QVERIFY(wasTold(QAccessible::NameChanged, feedback.lblTries));
+    QCOMPARE(nameOf(feedback.lblGoes), QStringLiteral("goes."));
+}
+
+void TestAccessibility::pointingFindsTheControlBeforeTheItemUnderIt()
+{
+    FrmTallowmere& diagram = showScreen<FrmTallowmere>();
+    Program::settle();
+    QAccessibleInterface* client = spoken(diagram.client());
+    const auto at = [&](QWidget* widget) {
+        const QPoint p = widget->mapToGlobal(widget->rect().center());
+        return client->childAt(p.x(), p.y());
+    };
+    const auto atItem = [&](toolkit::Item* item) {
+        const QPoint p = item->surface()->mapToGlobal(item->bounds().center().toPoint());
+        return client->childAt(p.x(), p.y());
+    };
+    QCOMPARE(at(diagram.cmdReverse1)->object(), diagram.cmdReverse1);
+    QCOMPARE(atItem(diagram.lblEvapor)->object(), diagram.lblEvapor);
+    // The label box lies over the shaft it interrupts.
+    QCOMPARE(atItem(diagram.lblCond)->object(), diagram.lblCond);
+    QCOMPARE(atItem(diagram.Shape1[0])->object(), diagram.Shape1[0]);
+}
+
+void TestAccessibility::focusRingSurroundsTheFocusedControl_data()
+{
+    QTest::addColumn<Opening>("open");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("a tiny Next button on cyan") << openDiagram << QColor(Qt::black);
+    QTest::newRow("a push button on black") << openExit << QColor(Qt::white);
+    QTest::newRow("a blank on yellow") << openFill << QColor(Qt::black);
+    QTest::newRow("Try Again on light green") << openFeedback << QColor(Qt::black);
+    QTest::newRow("a 3D button on the window colour") << openSmiley << QColor(Qt::black);
+}
+
+void TestAccessibility::focusRingSurroundsTheFocusedControl()
+{
+    QFETCH(Opening, open);
+    QFETCH(QColor, colour);
+    open();
+    Program::settle();
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    FocusRing* ring = FocusRing::current();
+    QVERIFY(ring);
+    QCOMPARE(ring->target(), focused);
+    QCOMPARE(ring->parentWidget(), focused->parentWidget());
+    const int margin = FocusRing::gap + FocusRing::thickness;
+    QCOMPARE(ring->geometry(), focused->geometry().adjusted(-margin, -margin, margin, margin));
+    QCOMPARE(ring->colour(), colour);
+
+    // Drawn, the ring shows on all four sides, and the control inside it is left as it is.
+    const QImage drawn = focused->parentWidget()->grab().toImage();
+    const qreal scale = drawn.devicePixelRatio();
+    const QRect box = focused->geometry();
+    const int out = FocusRing::gap + 1;
+    const QPoint sides[] = {{box.center().x(), box.top() - out},
+                            {box.center().x(), box.bottom() + out},
+                            {box.left() - out, box.center().y()},
+                            {box.right() + out, box.center().y()}};
+    for (QPoint side : sides)
+        QCOMPARE(drawn.pixelColor(side * scale), colour);
+    QVERIFY(!ring->mask().intersects(QRect(ring->mapFromParent(box.topLeft()), box.size())));
+}
+
+void TestAccessibility::focusRingFollowsTheFocusAndLeavesWithIt()
+{
+    FrmTallowmere& diagram = showScreen<FrmTallowmere>();
+    Program::settle();
+    QCOMPARE(FocusRing::current()->target(), diagram.cmdCondens);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(FocusRing::current()->target(), diagram.lblEvap);
+    // Over to another window, the ring goes with the focus.
+    FrmAbout& about = showScreen<FrmAbout>();
+    Program::settle();
+    QCOMPARE(FocusRing::current()->target(), about.Command1);
+    QCOMPARE(FocusRing::current()->window(), &about);
+    // Focus on something that is not a control of the screens, and there is no ring.
+    QApplication::focusWidget()->clearFocus();
+    QVERIFY(!FocusRing::current());
+    // A screen reader never hears of the ring.
+    for (QAccessibleInterface* node : nodesOf(&diagram))
+        QVERIFY(!qobject_cast<FocusRing*>(node->object()));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
