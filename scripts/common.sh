@@ -38,3 +38,82 @@ build_preset() {
     fi
     cmake --build --preset "$preset"
 }
+
+# The real-printer test's classroom printer: a CUPS queue named Classroom whose device writes
+# each page into a PDF file, made the default printer while the tests run. It needs root: the
+# print system writes that file as root, readable by root alone. Without root, or when no CUPS
+# server can be started, nothing is set up and the test says so and is skipped.
+classroom_packages=(cups cups-client cups-filters)
+classroom_ppd=lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd
+
+classroom_dir=
+classroom_cupsd=
+classroom_previous_default=
+
+# Starts a CUPS server unless one is running already; true once one answers.
+start_cups_server() {
+    if lpstat -r 2>/dev/null | grep -q "scheduler is running"; then
+        return 0
+    fi
+    cupsd -f >"$classroom_dir/cupsd.log" 2>&1 &
+    classroom_cupsd=$!
+    local tries
+    for tries in $(seq 50); do
+        if lpstat -r 2>/dev/null | grep -q "scheduler is running"; then
+            return 0
+        fi
+        sleep 0.2
+    done
+    return 1
+}
+
+start_classroom_printer() {
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Not root: the real-printer test will be skipped."
+        return 0
+    fi
+    if ! install_missing "${classroom_packages[@]}" || ! command -v cupsd >/dev/null; then
+        echo "CUPS could not be installed: the real-printer test will be skipped."
+        return 0
+    fi
+    # CUPS refuses file devices unless told otherwise.
+    grep -qx "FileDevice Yes" /etc/cups/cups-files.conf ||
+        echo "FileDevice Yes" >>/etc/cups/cups-files.conf
+    classroom_dir=$(mktemp -d /tmp/tallowmere-classroom.XXXXXX)
+    if ! start_cups_server; then
+        echo "No CUPS server could be started: the real-printer test will be skipped."
+        return 0
+    fi
+    classroom_previous_default=$(lpstat -d 2>/dev/null | sed -n "s/^system default destination: //p")
+    if [ "$classroom_previous_default" = Classroom ]; then
+        classroom_previous_default= # left behind by a run that was cut short
+    fi
+    if ! lpadmin -p Classroom -E -v "file://$classroom_dir/page.pdf" -m "$classroom_ppd" 2>/dev/null ||
+        ! lpadmin -d Classroom; then
+        echo "The CUPS queue could not be set up: the real-printer test will be skipped."
+        return 0
+    fi
+    export TALLOWMERE_CLASSROOM_PAGE=$classroom_dir/page.pdf
+    echo "Printing to the CUPS queue Classroom, into $TALLOWMERE_CLASSROOM_PAGE"
+}
+
+# Leaves the print system as it was found: the queue gone, the old default back, and the
+# server stopped if it was ours.
+stop_classroom_printer() {
+    if [ -n "${TALLOWMERE_CLASSROOM_PAGE:-}" ]; then
+        lpadmin -x Classroom || true
+        if [ -n "$classroom_previous_default" ]; then
+            lpadmin -d "$classroom_previous_default" || true
+        fi
+        unset TALLOWMERE_CLASSROOM_PAGE
+    fi
+    if [ -n "$classroom_cupsd" ]; then
+        kill "$classroom_cupsd" 2>/dev/null || true
+        wait "$classroom_cupsd" 2>/dev/null || true
+        classroom_cupsd=
+    fi
+    if [ -n "$classroom_dir" ]; then
+        rm -rf "$classroom_dir"
+        classroom_dir=
+    fi
+}
