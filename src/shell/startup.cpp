@@ -54,6 +54,8 @@ void startTallowmere()
     toolkit::Screens::instance().setEndAction([] { QCoreApplication::exit(0); });
     frame->show();
     showScreen<FrmIntro>();
+    // Drawn while the pupil reads the welcome screen, the artwork is ready for the next screens.
+    toolkit::PictureCache::prepareAfterFirstPaint(frame);
 }
 
 namespace {

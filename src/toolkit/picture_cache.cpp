@@ -1,6 +1,8 @@
 #include "picture_cache.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QEvent>
 #include <QHash>
 #include <QIcon>
 #include <QIconEngine>
@@ -9,6 +11,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <QTimer>
+#include <QWidget>
 #include <memory>
 
 namespace toolkit {
@@ -54,6 +58,49 @@ private:
     QString svg_;
 };
 
+// Draws the bundled pictures one by one, starting a moment after its window has painted its
+// first frame so that nothing of the start is held up, then goes.
+class Preparer : public QObject {
+public:
+    explicit Preparer(QWidget* window)
+        : QObject(window), window_(window),
+          pictures_(QDir(QStringLiteral(":/assets"), QStringLiteral("*.svg")).entryList())
+    {
+        window->installEventFilter(this);
+        connect(&step_, &QTimer::timeout, this, &Preparer::prepareNext);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Paint && !step_.isActive()) {
+            window_->removeEventFilter(this);
+            step_.start(quietAfterFirstPaintMs);
+        }
+        return false;
+    }
+
+private:
+    void prepareNext()
+    {
+        if (pictures_.isEmpty()) {
+            step_.stop();
+            deleteLater();
+            return;
+        }
+        step_.setInterval(0);
+        const QString svg = QStringLiteral(":/assets/") + pictures_.takeFirst();
+        PictureCache::pixmap(svg, QSizeF(PictureCache::naturalSize(svg)),
+                             window_->devicePixelRatioF());
+    }
+
+    static constexpr int quietAfterFirstPaintMs = 100;
+
+    QWidget* window_;
+    QStringList pictures_;
+    QTimer step_;
+};
+
 } // namespace
 
 QSize PictureCache::naturalSize(const QString& svg)
@@ -96,6 +143,11 @@ void PictureCache::draw(QPainter& painter, const QString& svg, const QRectF& tar
 QIcon PictureCache::icon(const QString& svg)
 {
     return QIcon(new PictureIconEngine(svg));
+}
+
+void PictureCache::prepareAfterFirstPaint(QWidget* window)
+{
+    new Preparer(window);
 }
 
 } // namespace toolkit

@@ -7,6 +7,7 @@
 
 class QIcon;
 class QPainter;
+class QWidget;
 
 namespace toolkit {
 
@@ -19,6 +20,10 @@ public:
     static void draw(QPainter& painter, const QString& svg, const QRectF& target);
     // The picture as a window icon, drawn at each size when that size is first asked for.
     static QIcon icon(const QString& svg);
+    // Once the window has painted its first frame, parses every bundled picture and draws it at
+    // its natural size for the window's device-pixel ratio, one picture per turn of the event
+    // loop, so that a screen shown later finds its artwork ready.
+    static void prepareAfterFirstPaint(QWidget* window);
 };
 
 } // namespace toolkit
