@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace {
 
@@ -72,6 +74,28 @@ void settleFrame()
         if (paintCount() == before && pass > 0)
             return;
     }
+}
+
+bool runEventLoopUntil(const std::function<bool()>& done, double timeoutMs)
+{
+    const double deadline = clockMs() + timeoutMs;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || clockMs() >= deadline)
+            loop.quit();
+    });
+    poll.start(1);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+void runEventLoopFor(double ms)
+{
+    const double until = clockMs() + ms;
+    runEventLoopUntil([until] { return clockMs() >= until; }, ms + 100);
 }
 
 int paintCount()

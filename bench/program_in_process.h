@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <functional>
 
 // The real program inside the benchmark's own process, driven through its screen operations.
 
@@ -12,6 +13,11 @@ void startProgramAfresh();
 // deletions, posted events, and the layouts and paints they bring, until a pass paints nothing
 // more.
 void settleFrame();
+
+// Lets the program's event loop run, as it does between the pupil's actions, until the
+// condition holds or the time is up; says whether the condition held.
+bool runEventLoopUntil(const std::function<bool()>& done, double timeoutMs);
+void runEventLoopFor(double ms);
 
 // Paints seen since the program started, counted over every widget.
 int paintCount();

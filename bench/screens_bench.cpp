@@ -28,6 +28,7 @@ namespace {
 
 constexpr double frameMs = 16.0;
 constexpr int warmMoveIterations = 30;
+constexpr double welcomeIdleMs = 250;
 
 struct Options {
     double scale = 1.0;
@@ -174,12 +175,15 @@ double timeMoveOnce(const Move& move)
     return clockMs() - start;
 }
 
-// In a fresh process: the program starts, is brought to the move's starting point, and the move
-// is timed once. Prints its time and how many widgets its frame painted.
+// In a fresh process: the program starts, its welcome screen idles a moment, it is brought to the
+// move's starting point, and the move is timed once. Prints its time and how many widgets its frame
+// painted.
 int timeOneColdMove(int index)
 {
     const Move& move = moveTable().at(static_cast<size_t>(index));
     startProgramAfresh();
+    // Every pupil's road starts at the welcome screen, which stays up while a name is typed.
+    runEventLoopFor(welcomeIdleMs);
     move.arrange();
     const int paintsBefore = paintCount();
     const double took = timeMoveOnce(move);

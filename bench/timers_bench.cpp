@@ -10,7 +10,6 @@
 #include "wordfill/frmfill.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -51,29 +50,6 @@ Options parse(int argc, char** argv)
             options.platform = arg.mid(11).toStdString();
     }
     return options;
-}
-
-// Lets the program's event loop run until the condition holds or the time is up.
-bool runUntil(const std::function<bool()>& done, double timeoutMs)
-{
-    const double deadline = clockMs() + timeoutMs;
-    QEventLoop loop;
-    QTimer poll;
-    poll.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || clockMs() >= deadline)
-            loop.quit();
-    });
-    poll.start(1);
-    if (!done())
-        loop.exec();
-    return done();
-}
-
-void runFor(double ms)
-{
-    const double until = clockMs() + ms;
-    runUntil([until] { return clockMs() >= until; }, ms + 100);
 }
 
 // Records when a widget next paints after each mark.
@@ -135,9 +111,9 @@ RampResult runWordList(FrmFill& fill, int steps)
     ramp.startedAtMs = clockMs();
     fill.Command3D1->click();
     // No step waits longer than the ceiling; a ramp that stalls ends the wait all the same.
-    runUntil([&] { return static_cast<int>(ramp.ticks.size()) >= steps; },
-             static_cast<double>(steps + 1) * ceilingMs);
-    runFor(50);
+    runEventLoopUntil([&] { return static_cast<int>(ramp.ticks.size()) >= steps; },
+                      static_cast<double>(steps + 1) * ceilingMs);
+    runEventLoopFor(50);
     ramp.ticks.back().paintedAtMs = paints.paintedAt();
     QObject::disconnect(connection);
     fill.Command3D1->click();
@@ -265,11 +241,11 @@ WinkTrial winkOnce(FrmSmiley& smiley, PaintClock& paints)
     for (int m = 0; m < movements; ++m) {
         QTest::mouseMove(smiley.windowHandle(), windowPoint(smiley, 4800 + 90 * m, 5340 + 45 * m));
         lastMove = clockMs();
-        runFor(40);
+        runEventLoopFor(40);
     }
     trial.shown = smiley.shpWink->isVisible();
-    runUntil([&] { return tickAt >= 0; }, winkMs + 1000);
-    runFor(30);
+    runEventLoopUntil([&] { return tickAt >= 0; }, winkMs + 1000);
+    runEventLoopFor(30);
     QObject::disconnect(connection);
     trial.hidden = tickAt >= 0 && !smiley.shpWink->isVisible();
     trial.afterLastMs = tickAt - lastMove;
@@ -293,7 +269,7 @@ std::vector<Verdict> winkVerdicts(FrmSmiley& smiley, int winks, double firstTick
                    std::abs(trial.afterLastMs - winkMs) <= winkToleranceMs;
         std::printf("  %5d %6s %7s %13.3f ms %9.3f ms\n", t, trial.shown ? "yes" : "NO",
                     trial.hidden ? "yes" : "NO", trial.afterLastMs, trial.paintLatencyMs);
-        runFor(100);
+        runEventLoopFor(100);
     }
     return {
         {format("wink: hidden after the last movement, every trial (%s)", platform.c_str()),
@@ -319,11 +295,11 @@ int main(int argc, char** argv)
     quietPlatformNotes();
     prepareApplication();
     startTallowmere();
-    runFor(300);
+    runEventLoopFor(300);
 
     unloadScreen<FrmIntro>();
     FrmFill& fill = showScreen<FrmFill>();
-    runFor(300);
+    runEventLoopFor(300);
     const RampResult ramp = runWordList(fill, options.steps);
     const RampFigures figures = rampFigures(ramp, options.steps);
     std::vector<Verdict> verdicts = rampVerdicts(figures, options.steps, options.platform);
@@ -335,7 +311,7 @@ int main(int argc, char** argv)
         if (firstTick < 0)
             firstTick = clockMs() - opening;
     });
-    runUntil([&] { return firstTick >= 0; }, winkMs + 1000);
+    runEventLoopUntil([&] { return firstTick >= 0; }, winkMs + 1000);
     QObject::disconnect(first);
     const std::vector<Verdict> wink =
         winkVerdicts(smiley, options.winks, firstTick, options.platform);
