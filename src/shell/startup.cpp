@@ -12,8 +12,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,7 +34,51 @@ bool displayAvailable()
     return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
+const QString translationName = QStringLiteral("tallowmere");
+
+// Beside the program first (<bin>/../share, for a build or a copied folder), then the user's
+// and the system's data folders.
+QStringList translationFolders()
+{
+    const QString subfolder = QStringLiteral("tallowmere/translations");
+    return QStringList{QCoreApplication::applicationDirPath() + QStringLiteral("/../share/") +
+                       subfolder} +
+           QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, subfolder,
+                                     QStandardPaths::LocateDirectory);
+}
+
+// Installs <name>_<language>.qm for the locale from the first folder that has one.
+QTranslator* installTranslation(const QLocale& locale, const QString& name,
+                                const QStringList& folders)
+{
+    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    for (const QString& folder : folders) {
+        if (translator->load(locale, name, QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(translator.get());
+            return translator.release();
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
+
+void installTranslations(const QLocale& locale)
+{
+    static QPointer<QTranslator> program;
+    static QPointer<QTranslator> qt;
+    delete program;
+    delete qt;
+    program = installTranslation(locale, translationName, translationFolders());
+    if (!program)
+        return;
+    // Qt's own texts (the standard buttons of the message boxes) in the same language, so that
+    // a box never mixes two: the language the program's translation was found for.
+    const QString language =
+        QFileInfo(program->filePath()).completeBaseName().mid(translationName.size() + 1);
+    qt = installTranslation(QLocale(language), QStringLiteral("qtbase"),
+                            {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+}
 
 void prepareApplicationNames()
 {
@@ -41,7 +90,7 @@ void prepareApplicationNames()
 void prepareApplication()
 {
     prepareApplicationNames();
-    toolkit::setApplicationTitle(QStringLiteral("Tallowmere"));
+    toolkit::setApplicationTitle(QCoreApplication::translate("main", "Tallowmere"));
     QApplication::setWindowIcon(
         toolkit::PictureCache::icon(QStringLiteral(":/assets/tallowmere.svg")));
     toolkit::setPrintJobFactory(configuredPrintJob);
@@ -102,6 +151,7 @@ int runTerminalCommand(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     prepareApplicationNames();
+    installTranslations(QLocale::system());
     Options options;
     options.parser.process(app);
     const auto scope =
@@ -122,6 +172,7 @@ int runTallowmere(int argc, char** argv)
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
+    installTranslations(QLocale::system());
     prepareApplication();
     Options options;
     options.parser.process(app);

@@ -1,5 +1,7 @@
 #pragma once
 
+class QLocale;
+
 namespace tallowmere {
 
 // The application's name, maker and version.
@@ -7,6 +9,10 @@ void prepareApplicationNames();
 
 // Names the application and loads what every screen needs (fonts, the program icon).
 void prepareApplication();
+
+// Loads the program's translation for the locale, when one is installed, and Qt's own for
+// the same language. A second call replaces what the first one loaded.
+void installTranslations(const QLocale& locale);
 
 // Program start: the main window opens with the welcome screen maximised inside it.
 void startTallowmere();
