@@ -31,11 +31,6 @@ constexpr int saltLength = 16;
 // Far above anything a school would set, and low enough that a damaged value cannot hang us.
 constexpr int maximumIterations = 10'000'000;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PrintPassword", text);
-}
-
 struct Hash {
     int iterations = 0;
     QByteArray salt;
@@ -98,12 +93,12 @@ bool sameKey(const QByteArray& a, const QByteArray& b)
 }
 
 // Reads one line from the terminal with echo off, or from standard input when it is not one.
-QString readSecretLine(const char* prompt)
+QString readSecretLine(const QString& prompt)
 {
     const bool terminal = isatty(STDIN_FILENO);
     termios saved{};
     if (terminal) {
-        std::fputs(prompt, stderr);
+        std::fputs(prompt.toLocal8Bit().constData(), stderr);
         tcgetattr(STDIN_FILENO, &saved);
         termios quiet = saved;
         quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
@@ -166,12 +161,12 @@ bool PrintPassword::store(const QString& password, QSettings::Scope scope, QStri
 int PrintPassword::setFromCommandLine(QSettings::Scope scope)
 {
     QTextStream err(stderr);
-    const QString password = normaliseTyped(readSecretLine("New printing password: "));
+    const QString password = normaliseTyped(readSecretLine(tr("New printing password: ")));
     if (password.isEmpty()) {
         err << tr("The printing password must not be empty; nothing was changed.") << '\n';
         return EXIT_FAILURE;
     }
-    if (isatty(STDIN_FILENO) && normaliseTyped(readSecretLine("Type it again: ")) != password) {
+    if (isatty(STDIN_FILENO) && normaliseTyped(readSecretLine(tr("Type it again: "))) != password) {
         err << tr("The two passwords differ; nothing was changed.") << '\n';
         return EXIT_FAILURE;
     }
@@ -187,9 +182,9 @@ int PrintPassword::setFromCommandLine(QSettings::Scope scope)
 bool askForPrintingPassword()
 {
     using namespace toolkit;
-    const QString prompt = tr("Please enter the printing password.") +
-                           QStringLiteral("\n\r\n\r\n\r") +
-                           tr("(ask your teacher what the password is if you do not know.)");
+    const QString prompt =
+        PrintPassword::tr("Please enter the printing password.") + QStringLiteral("\n\r\n\r\n\r") +
+        PrintPassword::tr("(ask your teacher what the password is if you do not know.)");
     for (;;) {
         const QString typed = normaliseTyped(dialogs().input({.prompt = prompt, .masked = true}));
         if (typed.isEmpty())
@@ -198,16 +193,17 @@ bool askForPrintingPassword()
         case PrintPassword::Check::Right:
             return true;
         case PrintPassword::Check::SettingDamaged:
-            dialogs().message({.text = tr("The printing password setting is damaged, so nothing "
-                                          "can be printed. Please tell your teacher."),
-                               .title = tr("Printing"),
-                               .icon = Icon::Stop});
+            dialogs().message(
+                {.text = PrintPassword::tr("The printing password setting is damaged, so nothing "
+                                           "can be printed. Please tell your teacher."),
+                 .title = PrintPassword::tr("Printing"),
+                 .icon = Icon::Stop});
             return false;
         case PrintPassword::Check::Wrong:
             break;
         }
-        const Answer again = dialogs().message({.text = tr("That was not right!"),
-                                                .title = tr("NO!"),
+        const Answer again = dialogs().message({.text = PrintPassword::tr("That was not right!"),
+                                                .title = PrintPassword::tr("NO!"),
                                                 .buttons = Buttons::RetryCancel,
                                                 .icon = Icon::Stop,
                                                 .defaultButton = Answer::Retry});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QString>
 
@@ -9,6 +10,8 @@ namespace tallowmere {
 // hash: the school's system-wide file, overridden by a per-user one, and when neither sets it,
 // the hash delivered with the program. The clear password is never stored, shown or logged.
 class PrintPassword {
+    Q_DECLARE_TR_FUNCTIONS(PrintPassword)
+
 public:
     enum class Check { Right, Wrong, SettingDamaged };
 

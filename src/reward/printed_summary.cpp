@@ -10,20 +10,23 @@ namespace tallowmere {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PrintedSummary", text);
-}
-
 struct PageLine {
     qreal points;
     int x; // twips from the left margin
     QString text;
 };
 
+// The page's texts and messages, in a translation context of their own.
+struct PrintedSummary {
+    Q_DECLARE_TR_FUNCTIONS(PrintedSummary)
+
+public:
+    static QList<PageLine> page(const QString& doneBy);
+};
+
 // The page from the top down. The paragraph breaks stand where they do on purpose: the page
 // is set line by line, not wrapped.
-QList<PageLine> page(const QString& doneBy)
+QList<PageLine> PrintedSummary::page(const QString& doneBy)
 {
     const QString none;
     return {
@@ -65,17 +68,17 @@ QList<PageLine> page(const QString& doneBy)
 QString verdict(int goes)
 {
     if (goes == 1)
-        return tr(" go. . . Well Done!");
+        return PrintedSummary::tr(" go. . . Well Done!");
     if (goes > 1 && goes < 4)
-        return tr(" goes, which is not bad at all.");
-    return tr(" goes.  Maybe you should do a bit more revision. . . .");
+        return PrintedSummary::tr(" goes, which is not bad at all.");
+    return PrintedSummary::tr(" goes.  Maybe you should do a bit more revision. . . .");
 }
 
 void printSummary(toolkit::PrintJob& job, const QString& pupilNames, int goes)
 {
-    const QString doneBy =
-        tr("Done by ") + pupilNames + tr(" in ") + QString::number(goes) + verdict(goes);
-    for (const PageLine& line : page(doneBy)) {
+    const QString doneBy = PrintedSummary::tr("Done by ") + pupilNames +
+                           PrintedSummary::tr(" in ") + QString::number(goes) + verdict(goes);
+    for (const PageLine& line : PrintedSummary::page(doneBy)) {
         job.setFontSize(line.points);
         if (line.x != 0)
             job.setX(line.x);
@@ -99,10 +102,10 @@ bool printSummaryPage(const QString& pupilNames, int goes)
         printed = job->end();
     }
     if (!printed) {
-        toolkit::dialogs().message(
-            {.text = tr("The page was not printed.") + QStringLiteral("\n\n") + job->error(),
-             .title = tr("Printing"),
-             .icon = toolkit::Icon::Stop});
+        toolkit::dialogs().message({.text = PrintedSummary::tr("The page was not printed.") +
+                                            QStringLiteral("\n\n") + job->error(),
+                                    .title = PrintedSummary::tr("Printing"),
+                                    .icon = toolkit::Icon::Stop});
     }
     return printed;
 }

@@ -2,7 +2,6 @@
 
 #include "text_wrap.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPrinterInfo>
@@ -15,11 +14,6 @@ std::function<std::unique_ptr<PrintJob>()>& factory()
 {
     static std::function<std::unique_ptr<PrintJob>()> f;
     return f;
-}
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("PrintJob", text);
 }
 
 } // namespace

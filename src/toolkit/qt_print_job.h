@@ -2,6 +2,7 @@
 
 #include "print_job.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
@@ -13,6 +14,8 @@ namespace toolkit {
 // given. Lines start 1100 twips inside the left edge of the printable area, the first at its
 // top.
 class QtPrintJob : public PrintJob {
+    Q_DECLARE_TR_FUNCTIONS(QtPrintJob)
+
 public:
     // An empty file name prints to the system's default printer.
     explicit QtPrintJob(const QString& pdfFile = {});

@@ -50,28 +50,32 @@ QString stopWordsCaption()
 // text, and the element of Line1 drawn under it.
 struct BlankDesign {
     TextBox* FrmFill::*box;
-    QString answer;
+    const char* word;
     Label* FrmFill::*paragraph;
     int occurrence; // the word's occurrence in its paragraph, counting whole words only
     int line;
+
+    // Translated as the paragraphs are, so that it is found in them. Every answer is a word
+    // of the word list, whose translation it shares.
+    QString answer() const { return FrmFill::tr(word); }
 };
 
 const std::array<BlankDesign, 13>& blankDesigns()
 {
     static const std::array<BlankDesign, 13> designs{{
-        {&FrmFill::Text1, QStringLiteral("plants"), &FrmFill::Label1, 1, 1},
-        {&FrmFill::Text2, QStringLiteral("photosynthesis"), &FrmFill::Label1, 1, 0},
-        {&FrmFill::Text3, QStringLiteral("water"), &FrmFill::Label1, 1, 2},
-        {&FrmFill::Text4, QStringLiteral("glucose"), &FrmFill::Label1, 1, 3},
-        {&FrmFill::Text5, QStringLiteral("animals"), &FrmFill::Label2, 2, 4},
-        {&FrmFill::Text6, QStringLiteral("plants"), &FrmFill::Label2, 2, 5},
-        {&FrmFill::Text7, QStringLiteral("carbon"), &FrmFill::Label3, 2, 6},
-        {&FrmFill::Text8, QStringLiteral("dioxide"), &FrmFill::Label3, 1, 7},
-        {&FrmFill::Text9, QStringLiteral("bacteria"), &FrmFill::Label4, 1, 8},
-        {&FrmFill::Text10, QStringLiteral("respire"), &FrmFill::Label4, 1, 9},
-        {&FrmFill::Text11, QStringLiteral("burn"), &FrmFill::Label5, 1, 10},
-        {&FrmFill::Text12, QStringLiteral("combustion"), &FrmFill::Label5, 1, 11},
-        {&FrmFill::Text13, QStringLiteral("carbon"), &FrmFill::Label7, 1, 12},
+        {&FrmFill::Text1, "plants", &FrmFill::Label1, 1, 1},
+        {&FrmFill::Text2, "photosynthesis", &FrmFill::Label1, 1, 0},
+        {&FrmFill::Text3, "water", &FrmFill::Label1, 1, 2},
+        {&FrmFill::Text4, "glucose", &FrmFill::Label1, 1, 3},
+        {&FrmFill::Text5, "animals", &FrmFill::Label2, 2, 4},
+        {&FrmFill::Text6, "plants", &FrmFill::Label2, 2, 5},
+        {&FrmFill::Text7, "carbon", &FrmFill::Label3, 2, 6},
+        {&FrmFill::Text8, "dioxide", &FrmFill::Label3, 1, 7},
+        {&FrmFill::Text9, "bacteria", &FrmFill::Label4, 1, 8},
+        {&FrmFill::Text10, "respire", &FrmFill::Label4, 1, 9},
+        {&FrmFill::Text11, "burn", &FrmFill::Label5, 1, 10},
+        {&FrmFill::Text12, "combustion", &FrmFill::Label5, 1, 11},
+        {&FrmFill::Text13, "carbon", &FrmFill::Label7, 1, 12},
     }};
     return designs;
 }
@@ -117,8 +121,8 @@ void describeForScreenReaders(FrmFill& form)
         const BlankDesign& blank = blankDesigns()[k - 1];
         Label* paragraph = form.*blank.paragraph;
         QString& text = spoken.try_emplace(paragraph, paragraph->caption()).first->second;
-        text.replace(wordPosition(paragraph->caption(), blank.answer, blank.occurrence),
-                     blank.answer.size(), FrmFill::tr("(blank %1)").arg(k));
+        text.replace(wordPosition(paragraph->caption(), blank.answer(), blank.occurrence),
+                     blank.answer().size(), FrmFill::tr("(blank %1)").arg(k));
     }
     for (const auto& [paragraph, text] : spoken)
         setSpokenName(paragraph, text.simplified());
@@ -244,7 +248,7 @@ void FrmFill::createBlanks()
     int number = 0;
     for (const BlankDesign& blank : blankDesigns()) {
         const TwipRect rect =
-            boxOver(wordRect(*(this->*blank.paragraph), blank.answer, blank.occurrence));
+            boxOver(wordRect(*(this->*blank.paragraph), blank.answer(), blank.occurrence));
         auto* box = new TextBox(client(), {.rect = rect,
                                            .font = {QStringLiteral("MS Sans Serif"), 9.75, true},
                                            .textColour = colour(0x00C00000),
@@ -260,7 +264,7 @@ void FrmFill::createBlanks()
             new Line(client(), {.from = {rect.right() - 2 * twipsPerPixel, underBox},
                                 .to = {rect.left + 2 * twipsPerPixel, underBox},
                                 .widthPixels = 2});
-        const int answerLength = static_cast<int>(blank.answer.size());
+        const int answerLength = static_cast<int>(blank.answer().size());
         connect(box, &TextBox::keyPress, this, [this, box, answerLength](int& keyAscii) {
             blank_KeyPress(box, answerLength, keyAscii);
         });
@@ -339,7 +343,7 @@ void FrmFill::Timer1_Timer()
 void FrmFill::Image1_DblClick()
 {
     for (const BlankDesign& blank : blankDesigns())
-        (this->*blank.box)->setText(blank.answer);
+        (this->*blank.box)->setText(blank.answer());
 }
 
 void FrmFill::blank_KeyPress(const TextBox* blank, int answerLength, int& keyAscii)
@@ -372,7 +376,7 @@ void FrmFill::cmdCheck_Click()
 bool FrmFill::markBlank(FrmWrongBlank& feedback, int k) const
 {
     const BlankDesign& blank = blankDesigns()[k - 1];
-    const bool right = (this->*blank.box)->text() == blank.answer;
+    const bool right = (this->*blank.box)->text() == blank.answer();
     feedback.picHap(k)->setVisible(right);
     feedback.picSad(k)->setVisible(!right);
     return right;
