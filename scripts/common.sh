@@ -1,8 +1,10 @@
 # Shared by the start and test scripts: installs what is missing and builds a preset.
 
-# Debian packages the program needs to build and run.
+# Debian packages the program needs to build and run: lupdate and lrelease make the translation
+# template and compile the translations, and Qt's own translations give the message boxes'
+# buttons in the language of the program's.
 build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-                libqt6svg6 fonts-liberation2)
+                libqt6svg6 fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # Runs a command as root: directly when we are root, through sudo otherwise.
 as_root() {
