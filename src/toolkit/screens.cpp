@@ -24,6 +24,11 @@ void Screens::adopt(std::type_index type, Form* form)
 
 void Screens::present(Form* form)
 {
+    QWidget* window = form;
+    if (form->isDocument() && host_)
+        window = host_->frame();
+    shown_.removeAll(window);
+    shown_.append(window);
     if (form->isDocument() && host_) {
         host_->showDocument(form);
         return;
@@ -40,11 +45,30 @@ void Screens::unload(Form* form)
     if (it == forms_.end())
         return;
     forms_.erase(it);
+    const bool hadTheKeyboard = !form->isDocument() && form->isActiveWindow();
     form->formUnload();
     form->hide();
+    shown_.removeAll(form);
     if (form->isDocument() && host_)
         host_->removeDocument(form);
+    if (hadTheKeyboard)
+        handBackTheKeyboard(form);
     form->deleteLater();
+}
+
+// Closing the window the pupil was typing in must not leave the keys with nowhere to go: the
+// window shown before it takes them back, as it would from a closed dialog. A screen shown next
+// takes them in its turn.
+void Screens::handBackTheKeyboard(const Form* closed)
+{
+    for (auto it = shown_.crbegin(); it != shown_.crend(); ++it) {
+        QWidget* window = *it;
+        if (window && window != closed && window->isVisible()) {
+            window->raise();
+            window->activateWindow();
+            return;
+        }
+    }
 }
 
 void Screens::closeByFrame(Form* form)
@@ -66,6 +90,7 @@ void Screens::end()
         }
     }
     forms_.clear();
+    shown_.clear();
     if (host_) {
         host_->frame()->hide();
         host_->frame()->deleteLater();
@@ -80,6 +105,7 @@ void Screens::reset()
     for (auto& [type, form] : forms_)
         delete form.data();
     forms_.clear();
+    shown_.clear();
     if (host_)
         delete host_->frame();
     host_ = nullptr;

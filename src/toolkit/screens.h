@@ -2,6 +2,7 @@
 
 #include "form.h"
 
+#include <QList>
 #include <QPointer>
 #include <functional>
 #include <map>
@@ -78,9 +79,12 @@ private:
     Form* find(std::type_index type) const;
     void adopt(std::type_index type, Form* form);
     void present(Form* form);
+    void handBackTheKeyboard(const Form* closed);
     static ScreenState state(const Form* form);
 
     std::map<std::type_index, QPointer<Form>> forms_;
+    // The windows screens were shown in, the latest last: the main window for document screens.
+    QList<QPointer<QWidget>> shown_;
     DocumentHost* host_ = nullptr;
     std::function<void()> endAction_;
     bool ended_ = false;

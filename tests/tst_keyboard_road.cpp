@@ -1,0 +1,217 @@
+#include "diagram/tallowmere.h"
+#include "reward/frmsmile.h"
+#include "shell/frmabout.h"
+#include "shell/frmend.h"
+#include "shell/frmintro.h"
+#include "shell/mditallowmere.h"
+#include "shell/pupil_state.h"
+#include "shell/screen_flow.h"
+#include "support/program.h"
+#include "toolkit/accessibility.h"
+#include "wordfill/frmfill.h"
+#include "wordfill/frmwrbla.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace tallowmere;
+using toolkit::Answer;
+using toolkit::ScreenState;
+
+namespace {
+
+const QStringList answers{"plants", "photosynthesis", "water",   "glucose",  "animals",
+                          "plants", "carbon",         "dioxide", "bacteria", "respire",
+                          "burn",   "combustion",     "carbon"};
+
+// Where a key goes: to an open menu, as the window system sends it there, else to the control
+// that has the keyboard focus. Nothing when there is neither.
+QWidget* keyTarget()
+{
+    if (QWidget* menu = QApplication::activePopupWidget())
+        return menu;
+    return QApplication::focusWidget();
+}
+
+[[nodiscard]] bool press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                         int times = 1)
+{
+    for (int i = 0; i < times; ++i) {
+        QWidget* target = keyTarget();
+        if (!target)
+            return false;
+        QTest::keyClick(target, key, modifiers);
+        Program::settle();
+    }
+    return true;
+}
+
+[[nodiscard]] bool type(const QString& text)
+{
+    QWidget* target = keyTarget();
+    if (!target)
+        return false;
+    typeInto(target, text);
+    return true;
+}
+
+// The pupil can see where the keys will go: the control has the focus in the active window and
+// the focus ring stands round it.
+bool focusShowsOn(QWidget* control)
+{
+    const toolkit::FocusRing* ring = toolkit::FocusRing::current();
+    return QApplication::focusWidget() == control && QApplication::activeWindow() &&
+           QApplication::activeWindow() == control->window() && ring && ring->target() == control;
+}
+
+#define QVERIFY_FOCUS(control)                                                                     \
+    QVERIFY2(focusShowsOn(control),                                                                \
+             qPrintable(QStringLiteral("the focus is on %1 in %2")                                 \
+                            .arg(QApplication::focusWidget()                                       \
+                                     ? QApplication::focusWidget()->metaObject()->className()      \
+                                     : "nothing",                                                  \
+                                 QApplication::activeWindow()                                      \
+                                     ? qPrintable(QApplication::activeWindow()->windowTitle())     \
+                                     : "no window")))
+
+// Types every answer, Tab by Tab from the first blank.
+[[nodiscard]] bool typeEveryAnswer()
+{
+    for (int k = 0; k < answers.size(); ++k) {
+        if ((k > 0 && !press(Qt::Key_Tab)) || !type(answers[k]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// One pupil's whole road through the real program with the keyboard alone: every key goes
+// where the focus is, and after each change of screen the focus must be where the pupil
+// needs it.
+class TestKeyboardRoad : public QObject {
+    Q_OBJECT
+private slots:
+    void welcomeToPrintedPageAndBackByKeysAlone();
+    void exitScreenByKeysAlone();
+};
+
+void TestKeyboardRoad::welcomeToPrintedPageAndBackByKeysAlone()
+{
+    Program program;
+    QVERIFY_FOCUS(loadedScreen<FrmIntro>()->txtName);
+    QVERIFY(type(QStringLiteral("Ann & Bo")));
+    program.dialogs.answer(Answer::Yes);
+    QVERIFY(press(Qt::Key_Return));
+
+    // The diagram: a first check by Alt+C, then the sixteen presses of Space along the Tab
+    // order, then the check again.
+    FrmTallowmere& diagram = *loadedScreen<FrmTallowmere>();
+    QVERIFY_FOCUS(diagram.cmdCondens);
+    program.dialogs.answer(Answer::Ok);
+    QVERIFY(press(Qt::Key_C, Qt::AltModifier));
+    QCOMPARE(program.dialogs.messages.last().title, QStringLiteral("Hard Luck"));
+    QVERIFY_FOCUS(diagram.cmdCondens);
+    const int spacesAlongTheTabOrder[] = {2, 0, 4, 3, 1, 0, 1, 1, 1, 3};
+    for (int spaces : spacesAlongTheTabOrder) {
+        QVERIFY(press(Qt::Key_Space, Qt::NoModifier, spaces));
+        QVERIFY(press(Qt::Key_Tab));
+    }
+    program.dialogs.answer(Answer::Ok);
+    QVERIFY(press(Qt::Key_C, Qt::AltModifier));
+    QCOMPARE(program.dialogs.messages.last().title, QStringLiteral("Well Done!"));
+
+    // The word fill: the word list shown and stopped, a check with one word, Try Again.
+    FrmFill& fill = *loadedScreen<FrmFill>();
+    QVERIFY_FOCUS(fill.Text1);
+    QVERIFY(press(Qt::Key_S, Qt::AltModifier));
+    emit fill.Timer1->timer();
+    QVERIFY(fill.label9[1]->isVisible());
+    QVERIFY(press(Qt::Key_S, Qt::AltModifier));
+    QVERIFY(!fill.Timer1->isEnabled());
+    QVERIFY(!fill.label9[1]->isVisible());
+    QVERIFY(type(answers[0]));
+    QVERIFY(press(Qt::Key_C, Qt::AltModifier));
+    FrmWrongBlank& feedback = *loadedScreen<FrmWrongBlank>();
+    QCOMPARE(toolkit::Screens::instance().state<FrmWrongBlank>(), ScreenState::Shown);
+    QVERIFY_FOCUS(feedback.cmdReTry);
+    QVERIFY(press(Qt::Key_Space));
+    QCOMPARE(toolkit::Screens::instance().state<FrmWrongBlank>(), ScreenState::NotLoaded);
+    QVERIFY_FOCUS(fill.Text1);
+    QCOMPARE(fill.Text1->text(), answers[0]);
+
+    // Every answer, the check, and the congratulations screen's "Do it again".
+    QVERIFY(press(Qt::Key_A, Qt::ControlModifier));
+    QVERIFY(press(Qt::Key_Backspace));
+    QVERIFY(typeEveryAnswer());
+    QVERIFY(press(Qt::Key_C, Qt::AltModifier));
+    FrmSmiley* smiley = loadedScreen<FrmSmiley>();
+    QVERIFY(smiley);
+    QVERIFY_FOCUS(smiley->Command3D1);
+    QVERIFY(press(Qt::Key_Tab));
+    QVERIFY_FOCUS(smiley->Command3D3);
+    QVERIFY(press(Qt::Key_Tab));
+    QVERIFY_FOCUS(smiley->Command3D2);
+    QVERIFY(press(Qt::Key_Space));
+    QCOMPARE(toolkit::Screens::instance().state<FrmSmiley>(), ScreenState::NotLoaded);
+    QVERIFY_FOCUS(fill.Text1);
+    QCOMPARE(fill.Text13->text(), QString());
+    QCOMPARE(gGoes, 0);
+
+    // Once more, right first go, and the page printed with the teacher's password.
+    QVERIFY(typeEveryAnswer());
+    QVERIFY(press(Qt::Key_C, Qt::AltModifier));
+    smiley = loadedScreen<FrmSmiley>();
+    QVERIFY(smiley);
+    QVERIFY_FOCUS(smiley->Command3D1);
+    program.dialogs.type(QStringLiteral("QX7"));
+    QVERIFY(press(Qt::Key_Space));
+    QCOMPARE(program.dialogs.inputs.size(), 1);
+    QCOMPARE(program.printed.size(), 1);
+    QVERIFY(program.printed.first().contains(
+        {9, 0, QStringLiteral("Done by Ann & Bo in 1 go. . . Well Done!")}));
+
+    // The end screen, and Try Again to a fresh welcome screen.
+    FrmEnd& end = *loadedScreen<FrmEnd>();
+    QVERIFY_FOCUS(end.Command3D1);
+    QVERIFY(press(Qt::Key_Tab));
+    QVERIFY_FOCUS(end.Command3D2);
+    QVERIFY(press(Qt::Key_Space));
+    FrmIntro& intro = *loadedScreen<FrmIntro>();
+    QVERIFY_FOCUS(intro.txtName);
+    QCOMPARE(intro.txtName->text(), QString());
+    QVERIFY(program.dialogs.scriptUsedUp());
+}
+
+void TestKeyboardRoad::exitScreenByKeysAlone()
+{
+    Program program;
+    QVERIFY(type(QStringLiteral("Cy")));
+    // File, Exit from the welcome screen's menu.
+    QVERIFY(press(Qt::Key_F, Qt::AltModifier));
+    QVERIFY(QApplication::activePopupWidget());
+    QVERIFY(press(Qt::Key_X));
+    FrmAbout& about = *loadedScreen<FrmAbout>();
+    QVERIFY_FOCUS(about.Command1);
+    QVERIFY(!mainWindow().isEnabled());
+    QVERIFY(press(Qt::Key_Tab));
+    QVERIFY_FOCUS(about.Command2);
+    QVERIFY(press(Qt::Key_Space));
+    QCOMPARE(toolkit::Screens::instance().state<FrmAbout>(), ScreenState::NotLoaded);
+    QVERIFY(mainWindow().isEnabled());
+    // Back on the welcome screen where the pupil left it, typing goes on.
+    FrmIntro& intro = *loadedScreen<FrmIntro>();
+    QVERIFY_FOCUS(intro.txtName);
+    QVERIFY(type(QStringLiteral("n")));
+    QCOMPARE(intro.txtName->text(), QStringLiteral("Cyn"));
+
+    // The exit screen's Quit. ends the program.
+    QVERIFY(press(Qt::Key_F, Qt::AltModifier));
+    QVERIFY(press(Qt::Key_X));
+    QVERIFY_FOCUS(loadedScreen<FrmAbout>()->Command1);
+    QVERIFY(press(Qt::Key_Space));
+    QVERIFY(program.ended);
+}
+
+QTEST_MAIN(TestKeyboardRoad)
+#include "tst_keyboard_road.moc"
