@@ -195,16 +195,16 @@ std::vector<Verdict> rampVerdicts(const RampFigures& f, int steps, const std::st
          format("%.3f ms (worst %.3f)", meanAbsolute(f.errorsMs, judgedSteps),
                 maxAbsolute(f.errorsMs, judgedSteps)),
          format("< %.0f ms", rampLimitMs), meanAbsolute(f.errorsMs, judgedSteps) < rampLimitMs},
-        {format("word list: mean |error| per interval, steps 1-%d", ticks),
+        {format("word list: mean |error| per interval, steps 1-%d (%s)", ticks, platform.c_str()),
          format("%.3f ms (worst %.3f)", meanAbsolute(f.errorsMs, f.errorsMs.size()),
                 maxAbsolute(f.errorsMs, f.errorsMs.size())),
          "", true},
-        {"word list: words in order, none missed or doubled",
+        {format("word list: words in order, none missed or doubled (%s)", platform.c_str()),
          format("%d of %d steps right", f.wordsRight, steps), "all",
          f.wordsRight == steps && ticks == steps},
-        {"word list: scheduled intervals as documented", scheduleSummary(f.asDocumented, steps),
-         "as documented", f.asDocumented},
-        {"word list: tick to paint of the new word, median",
+        {format("word list: scheduled intervals as documented (%s)", platform.c_str()),
+         scheduleSummary(f.asDocumented, steps), "as documented", f.asDocumented},
+        {format("word list: tick to paint of the new word, median (%s)", platform.c_str()),
          format("%.3f ms (max %.3f)", latency.median, latency.max), "", true},
     };
     return verdicts;
@@ -279,7 +279,7 @@ std::vector<Verdict> winkVerdicts(FrmSmiley& smiley, int winks, double firstTick
                                      errors.begin(), errors.end(),
                                      [](double a, double b) { return std::abs(a) < std::abs(b); })),
          format("1500 +- %.0f ms", winkToleranceMs), allRight},
-        {"wink: first tick after the screen opens (no visible effect)",
+        {format("wink: first tick after the screen opens, no effect (%s)", platform.c_str()),
          format("%.3f ms", firstTickMs), "", true},
     };
 }
