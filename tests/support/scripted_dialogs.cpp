@@ -13,6 +13,8 @@ ScriptedDialogs::~ScriptedDialogs()
 toolkit::Answer ScriptedDialogs::message(const toolkit::Message& message)
 {
     messages.append(message);
+    if (whileShown)
+        whileShown();
     if (answers_.empty()) {
         ++unscripted;
         return message.defaultButton;
@@ -25,6 +27,8 @@ toolkit::Answer ScriptedDialogs::message(const toolkit::Message& message)
 QString ScriptedDialogs::input(const toolkit::InputRequest& request)
 {
     inputs.append(request);
+    if (whileShown)
+        whileShown();
     if (typed_.empty()) {
         ++unscripted;
         return {};

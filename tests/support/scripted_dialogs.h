@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <deque>
+#include <functional>
 
 // Answers the program's message and input boxes from a script and keeps every box it was
 // shown, so that tests can check the exact titles, texts, buttons and icons.
@@ -17,6 +18,9 @@ public:
 
     toolkit::Answer message(const toolkit::Message& message) override;
     QString input(const toolkit::InputRequest& request) override;
+
+    // Runs while each box waits for its answer, as events (timer ticks) would in its loop.
+    std::function<void()> whileShown;
 
     QList<toolkit::Message> messages;
     QList<toolkit::InputRequest> inputs;
