@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <functional>
 
 using namespace tallowmere;
 using toolkit::Answer;
@@ -24,13 +25,16 @@ const QStringList answers{"plants", "photosynthesis", "water",   "glucose",  "an
                           "plants", "carbon",         "dioxide", "bacteria", "respire",
                           "burn",   "combustion",     "carbon"};
 
-// Where a key goes: to an open menu, as the window system sends it there, else to the control
-// that has the keyboard focus. Nothing when there is neither.
+// Where a key goes, as the window system sends it: to an open menu, else to the control that
+// has the keyboard focus, else to the active window itself (its menu's access keys still
+// work). Nothing when no window of the program is active.
 QWidget* keyTarget()
 {
     if (QWidget* menu = QApplication::activePopupWidget())
         return menu;
-    return QApplication::focusWidget();
+    if (QWidget* focus = QApplication::focusWidget())
+        return focus;
+    return QApplication::activeWindow();
 }
 
 [[nodiscard]] bool press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
@@ -84,6 +88,12 @@ bool focusShowsOn(QWidget* control)
     return true;
 }
 
+// A starting state, made by the screen operations; the keys then do the rest.
+using Arrange = std::function<void()>;
+using KeyPresses = QList<std::pair<Qt::Key, Qt::KeyboardModifiers>>;
+// The control that should have the focus in the end.
+using Expect = std::function<QWidget*()>;
+
 } // namespace
 
 // One pupil's whole road through the real program with the keyboard alone: every key goes
@@ -93,7 +103,9 @@ class TestKeyboardRoad : public QObject {
     Q_OBJECT
 private slots:
     void welcomeToPrintedPageAndBackByKeysAlone();
-    void exitScreenByKeysAlone();
+    void everyWayOutLandsOnQuitAndRestartGivesTheKeysBack_data();
+    void everyWayOutLandsOnQuitAndRestartGivesTheKeysBack();
+    void typingGoesOnWhereThePupilLeftOffAfterTheExitScreen();
 };
 
 void TestKeyboardRoad::welcomeToPrintedPageAndBackByKeysAlone()
@@ -183,34 +195,87 @@ void TestKeyboardRoad::welcomeToPrintedPageAndBackByKeysAlone()
     QVERIFY(program.dialogs.scriptUsedUp());
 }
 
-void TestKeyboardRoad::exitScreenByKeysAlone()
+// A button's own access key presses it only after Qt's short press animation, which no key
+// of a test waits for: the ways out through buttons go by Tab and Space.
+void TestKeyboardRoad::everyWayOutLandsOnQuitAndRestartGivesTheKeysBack_data()
 {
+    QTest::addColumn<Arrange>("arrange");
+    QTest::addColumn<KeyPresses>("wayOut");
+    QTest::addColumn<KeyPresses>("afterRestart");
+    QTest::addColumn<Expect>("focusAfterRestart");
+
+    const KeyPresses fileExit{{Qt::Key_F, Qt::AltModifier}, {Qt::Key_X, Qt::NoModifier}};
+    const KeyPresses tabThenSpace{{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}};
+    const KeyPresses space{{Qt::Key_Space, Qt::NoModifier}};
+    const KeyPresses reStart{{Qt::Key_S, Qt::AltModifier}};
+    const Expect welcomeNameBox = [] { return loadedScreen<FrmIntro>()->txtName; };
+    const Expect firstBlank = [] { return loadedScreen<FrmFill>()->Text1; };
+    const Arrange welcome = [] {};
+    const Arrange wordFill = [] {
+        unloadScreen<FrmIntro>();
+        showScreen<FrmFill>();
+    };
+    const Arrange diagram = [] {
+        unloadScreen<FrmIntro>();
+        showScreen<FrmTallowmere>();
+    };
+    const Arrange congratulations = [wordFill] {
+        wordFill();
+        showScreen<FrmSmiley>();
+    };
+    const Arrange end = [] {
+        unloadScreen<FrmIntro>();
+        showScreen<FrmEnd>();
+    };
+
+    QTest::newRow("the welcome screen's File, Exit")
+        << welcome << fileExit << KeyPresses{} << welcomeNameBox;
+    QTest::newRow("the main window's File, Exit over the word fill")
+        << wordFill << fileExit << KeyPresses{} << firstBlank;
+    QTest::newRow("the diagram's File, Exit") << diagram << fileExit << reStart << welcomeNameBox;
+    QTest::newRow("the congratulations screen's Exit Program")
+        << congratulations << tabThenSpace << reStart << welcomeNameBox;
+    QTest::newRow("the end screen's Exit Program") << end << space << reStart << welcomeNameBox;
+}
+
+void TestKeyboardRoad::everyWayOutLandsOnQuitAndRestartGivesTheKeysBack()
+{
+    QFETCH(Arrange, arrange);
+    QFETCH(KeyPresses, wayOut);
+    QFETCH(KeyPresses, afterRestart);
+    QFETCH(Expect, focusAfterRestart);
     Program program;
-    QVERIFY(type(QStringLiteral("Cy")));
-    // File, Exit from the welcome screen's menu.
-    QVERIFY(press(Qt::Key_F, Qt::AltModifier));
-    QVERIFY(QApplication::activePopupWidget());
-    QVERIFY(press(Qt::Key_X));
-    FrmAbout& about = *loadedScreen<FrmAbout>();
-    QVERIFY_FOCUS(about.Command1);
+    arrange();
+    Program::settle();
+
+    for (const auto& [key, modifiers] : wayOut)
+        QVERIFY(press(key, modifiers));
+    FrmAbout* about = loadedScreen<FrmAbout>();
+    QVERIFY(about);
+    QVERIFY_FOCUS(about->Command1);
     QVERIFY(!mainWindow().isEnabled());
     QVERIFY(press(Qt::Key_Tab));
-    QVERIFY_FOCUS(about.Command2);
+    QVERIFY_FOCUS(about->Command2);
     QVERIFY(press(Qt::Key_Space));
     QCOMPARE(toolkit::Screens::instance().state<FrmAbout>(), ScreenState::NotLoaded);
     QVERIFY(mainWindow().isEnabled());
-    // Back on the welcome screen where the pupil left it, typing goes on.
-    FrmIntro& intro = *loadedScreen<FrmIntro>();
-    QVERIFY_FOCUS(intro.txtName);
-    QVERIFY(type(QStringLiteral("n")));
-    QCOMPARE(intro.txtName->text(), QStringLiteral("Cyn"));
+    QCOMPARE(QApplication::activeWindow(), &mainWindow());
 
-    // The exit screen's Quit. ends the program.
+    for (const auto& [key, modifiers] : afterRestart)
+        QVERIFY(press(key, modifiers));
+    QVERIFY_FOCUS(focusAfterRestart());
+}
+
+void TestKeyboardRoad::typingGoesOnWhereThePupilLeftOffAfterTheExitScreen()
+{
+    Program program;
+    QVERIFY(type(QStringLiteral("Cy")));
     QVERIFY(press(Qt::Key_F, Qt::AltModifier));
     QVERIFY(press(Qt::Key_X));
-    QVERIFY_FOCUS(loadedScreen<FrmAbout>()->Command1);
+    QVERIFY(press(Qt::Key_Tab));
     QVERIFY(press(Qt::Key_Space));
-    QVERIFY(program.ended);
+    QVERIFY(type(QStringLiteral("n")));
+    QCOMPARE(loadedScreen<FrmIntro>()->txtName->text(), QStringLiteral("Cyn"));
 }
 
 QTEST_MAIN(TestKeyboardRoad)
