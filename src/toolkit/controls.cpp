@@ -26,6 +26,25 @@ void drawBevel(QPainter& painter, const QRectF& r, int width, bool sunken)
     }
 }
 
+bool roomyFace(const QRectF& rect)
+{
+    return rect.height() >= 16;
+}
+
+QRectF faceCaptionArea(const QRectF& rect)
+{
+    const int inset = roomyFace(rect) ? 3 : 2;
+    return rect.adjusted(inset, inset, -inset, -inset);
+}
+
+QFont faceCaptionFont(const QRectF& rect, const QString& caption, const QFont& font)
+{
+    const qreal room = faceCaptionArea(rect).width();
+    return fittedFont(font, [&](const QFont& f) {
+        return QFontMetricsF(f).size(Qt::TextShowMnemonic, caption).width() <= room;
+    });
+}
+
 } // namespace
 
 // ---- Command3D --------------------------------------------------------------------------
@@ -44,17 +63,17 @@ void Command3D::paintButton(QPainter& painter, const QRectF& rect, const QString
 {
     painter.save();
     painter.fillRect(rect, SystemColour::buttonFace);
-    const bool roomy = rect.height() >= 16;
+    const bool roomy = roomyFace(rect);
     const int bevel = roomy ? 2 : 1;
     painter.setPen(QPen(Qt::black, 1.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
     drawBevel(painter, rect.adjusted(1, 1, -1, -1), bevel, down);
 
-    QRectF textArea = rect.adjusted(1 + bevel, 1 + bevel, -1 - bevel, -1 - bevel);
+    QRectF textArea = faceCaptionArea(rect);
     if (down)
         textArea.translate(1, 1);
-    painter.setFont(font);
+    painter.setFont(faceCaptionFont(rect, caption, font));
     painter.setPen(textColour);
     painter.drawText(textArea, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
     if (focus && roomy) {
@@ -65,6 +84,16 @@ void Command3D::paintButton(QPainter& painter, const QRectF& rect, const QString
         painter.drawRect(text.adjusted(-2.5, -0.5, 1.5, -0.5).intersected(textArea));
     }
     painter.restore();
+}
+
+QFont Command3D::captionFont() const
+{
+    return faceCaptionFont(rect(), text(), font());
+}
+
+QRectF Command3D::captionArea() const
+{
+    return faceCaptionArea(rect());
 }
 
 void Command3D::paintEvent(QPaintEvent*)
@@ -117,14 +146,29 @@ void Panel3D::setCaption(const QString& caption)
     update();
 }
 
+QRectF Panel3D::captionArea() const
+{
+    return QRectF(rect()).adjusted(3, 1, -3, -1);
+}
+
+QFont Panel3D::captionFont() const
+{
+    const QRectF room = captionArea();
+    return fittedFont(font(), [&](const QFont& f) {
+        const QRectF needed =
+            QFontMetricsF(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption_);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    });
+}
+
 void Panel3D::paintFace(QPainter& painter)
 {
     const QRectF r = rect();
     painter.fillRect(r, SystemColour::buttonFace);
     drawBevel(painter, r, 1, false);
-    painter.setFont(font());
+    painter.setFont(captionFont());
     painter.setPen(textColour_);
-    painter.drawText(r.adjusted(3, 1, -3, -1), Qt::AlignCenter | Qt::TextWordWrap, caption_);
+    painter.drawText(captionArea(), Qt::AlignCenter | Qt::TextWordWrap, caption_);
 }
 
 // ---- Frame ------------------------------------------------------------------------------

@@ -24,6 +24,11 @@ public:
     Command3D(Surface* surface, const ButtonDesign& design);
 
     QColor textColour() const { return textColour_; }
+    // The font the caption is drawn in: the button's, made smaller for a caption too long for
+    // the face.
+    QFont captionFont() const;
+    // Where the caption is centred: inside the border and the bevel.
+    QRectF captionArea() const;
     // The face of a button drawn anywhere, for pictures of the program's own controls.
     static void paintButton(QPainter& painter, const QRectF& rect, const QString& caption,
                             const QFont& font, const QColor& textColour, bool down, bool focus);
@@ -59,6 +64,11 @@ public:
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
+    // The font the caption is drawn in: the panel's, made smaller for a caption that would not
+    // fit the panel even wrapped.
+    QFont captionFont() const;
+    // Where the caption is wrapped and centred.
+    QRectF captionArea() const;
 
 protected:
     void paintFace(QPainter& painter) override;

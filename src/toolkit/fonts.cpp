@@ -46,4 +46,18 @@ FontSpec dialogFont()
     return {QStringLiteral("MS Sans Serif"), 8.25, true};
 }
 
+QFont fittedFont(const QFont& font, const std::function<bool(const QFont&)>& fits)
+{
+    if (font.pixelSize() <= 0 || fits(font))
+        return font;
+    const int smallest = static_cast<int>(std::ceil(font.pixelSize() * 0.6));
+    QFont smaller = font;
+    for (int pixels = font.pixelSize() - 1; pixels >= smallest; --pixels) {
+        smaller.setPixelSize(pixels);
+        if (fits(smaller))
+            break;
+    }
+    return smaller;
+}
+
 } // namespace toolkit

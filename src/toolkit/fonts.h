@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <functional>
 
 namespace toolkit {
 
@@ -24,5 +25,10 @@ QFont designFont(const FontSpec& spec);
 
 // The font of standard buttons and frame captions on dialog screens.
 FontSpec dialogFont();
+
+// The font itself when the text fits with it; otherwise the font a pixel at a time smaller
+// until it fits, but no smaller than 60 % of its size. This is how a translated caption that
+// runs longer than the English keeps to its control; English captions always fit.
+QFont fittedFont(const QFont& font, const std::function<bool(const QFont&)>& fits);
 
 } // namespace toolkit

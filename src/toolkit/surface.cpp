@@ -68,14 +68,44 @@ QRectF Label::textArea() const
 
 void Label::relayout()
 {
-    const QFont f = designFont(design_.font);
+    font_ = designFont(design_.font);
+    if (design_.autoSize && !design_.wordWrap) {
+        design_.rect.width = toTwips(QFontMetricsF(font_).horizontalAdvance(design_.caption) +
+                                     (design_.border ? 2 : 0));
+    }
+    const qreal height = layOut(font_);
+    if (design_.autoSize) {
+        if (design_.wordWrap)
+            design_.rect.height = toTwips(height + (design_.border ? 2 : 0));
+        return;
+    }
+    // The designs let descenders of the last line run out of the box, never whole letters.
+    const qreal room = textArea().height();
+    if (lastBaseline() > room) {
+        font_ = fittedFont(font_, [&](const QFont& f) {
+            layOut(f);
+            return lastBaseline() <= room;
+        });
+        layOut(font_);
+    }
+}
+
+qreal Label::lastBaseline() const
+{
+    for (auto it = lines_.rbegin(); it != lines_.rend(); ++it) {
+        if (it->layout->lineCount() > 0) {
+            const QTextLine line = it->layout->lineAt(0);
+            return line.y() + line.ascent();
+        }
+    }
+    return 0;
+}
+
+qreal Label::layOut(const QFont& f)
+{
     const bool wraps = design_.wordWrap || !design_.autoSize;
     const qreal unlimited = 1e9;
     const QString& text = design_.caption;
-    if (design_.autoSize && !wraps) {
-        design_.rect.width =
-            toTwips(QFontMetricsF(f).horizontalAdvance(text) + (design_.border ? 2 : 0));
-    }
     const qreal width = textArea().width();
 
     // Each line is laid out on its own, so that the spaces a line starts with stay in it.
@@ -101,9 +131,7 @@ void Label::relayout()
         lines_.push_back({std::move(layout), start});
         start += length;
     }
-
-    if (design_.autoSize && wraps)
-        design_.rect.height = toTwips(y + (design_.border ? 2 : 0));
+    return y;
 }
 
 std::vector<QRectF> Label::textRects(int from, int length) const

@@ -76,6 +76,9 @@ public:
     void setCaption(const QString& caption);
     TwipRect geometry() const { return design_.rect; }
     const LabelDesign& design() const { return design_; }
+    // The font the caption is laid out in: the design's, made smaller when a box of fixed size
+    // could not otherwise hold the whole caption.
+    QFont font() const { return font_; }
 
     // Where characters [from, from + length) of the caption fall in the laid-out text, in
     // logical pixels of the surface: one rectangle per line they cover.
@@ -90,6 +93,10 @@ signals:
 
 private:
     void relayout();
+    // Lays the caption out in lines of the text area; returns their height.
+    qreal layOut(const QFont& font);
+    // Where the letters of the last line stand, from the top of the text area.
+    qreal lastBaseline() const;
     QRectF textArea() const;
 
     struct LaidOutLine {
@@ -98,6 +105,7 @@ private:
     };
 
     LabelDesign design_;
+    QFont font_;
     std::vector<LaidOutLine> lines_;
 };
 
