@@ -122,6 +122,24 @@ QList<Story> stories()
                                                                    event(Event::WordListClick),
                                                                    event(Event::MenuReStart)};
     return {
+        {"the exit screen gives the welcome screen back with the keyboard, though a blank of the "
+         "word fill behind it had the focus",
+         typeName(QStringLiteral("Al"), Answer::Yes) +
+             QList<Event>{event(Event::HotspotDoubleClick), event(Event::MenuReStart)} +
+             typeName(QStringLiteral("Bo"), Answer::Yes) +
+             QList<Event>{event(Event::BlankClick, 3), event(Event::MenuReStart),
+                          event(Event::MenuFileExit), event(Event::Restart)} +
+             typeName(QStringLiteral("x"), Answer::No)},
+        {"a word fill shown while the exit screen is up is the active child when it goes",
+         welcomeOverWordFill() + QList<Event>{event(Event::MenuFileExit),
+                                              event(Event::HotspotDoubleClick),
+                                              event(Event::Restart), event(Event::BlankClick, 0),
+                                              event(Event::CheckAnswers)}},
+        {"the word fill over the welcome screen stays the active child through the exit screen",
+         typeName(QStringLiteral("Al"), Answer::Yes) +
+             QList<Event>{event(Event::MenuReStart), event(Event::HotspotDoubleClick),
+                          event(Event::MenuFileExit), event(Event::Restart),
+                          event(Event::CheckAnswers)}},
         {"the word list ticks while the name is confirmed, and Yes closes the welcome screen",
          wordListBehindTheWelcomeScreen + typeName(QStringLiteral("Bo"), Answer::Yes, true)},
         {"the word list ticks while Hard Luck and Well Done wait",

@@ -2,6 +2,7 @@
 
 #include "colour.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMdiArea>
@@ -9,6 +10,19 @@
 #include <QMenuBar>
 
 namespace toolkit {
+
+namespace {
+
+// The first control of a document screen that takes the focus by the keyboard.
+QWidget* firstControlOf(QWidget* form)
+{
+    for (QWidget* w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain())
+        if (form->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(form))
+            return w;
+    return nullptr;
+}
+
+} // namespace
 
 MdiFrame::MdiFrame(const QString& caption, const TwipRect& geometry, const QSize& clientTwips)
     : caption_(caption), area_(new QMdiArea(this))
@@ -20,6 +34,10 @@ MdiFrame::MdiFrame(const QString& caption, const TwipRect& geometry, const QSize
     area_->setMinimumSize(toWholePixels(clientTwips.width()), toWholePixels(clientTwips.height()));
     setCentralWidget(area_);
     connect(area_, &QMdiArea::subWindowActivated, this, &MdiFrame::refresh);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now))
+            lastFocus_ = now;
+    });
     setWindowTitle(caption_);
     move(geometry.toWholePixels().topLeft());
 }
@@ -28,6 +46,7 @@ MdiFrame::~MdiFrame()
 {
     // The children go after this frame's own part; they must not call back into it.
     area_->disconnect(this);
+    qApp->disconnect(this);
     for (QMdiSubWindow* sub : area_->subWindowList())
         if (sub->widget())
             sub->widget()->disconnect(this);
@@ -59,7 +78,7 @@ void MdiFrame::showDocument(Form* form)
     }
     form->show();
     sub->showMaximized();
-    area_->setActiveSubWindow(sub);
+    activate(sub);
     sub->raise();
     // Showing a document screen brings the main window to the front with it.
     raise();
@@ -81,14 +100,25 @@ void MdiFrame::removeDocument(Form* form)
         const QList<QMdiSubWindow*> rest = area_->subWindowList(QMdiArea::StackingOrder);
         if (!rest.isEmpty()) {
             rest.last()->showMaximized();
-            area_->setActiveSubWindow(rest.last());
+            activate(rest.last());
         }
     }
     refresh();
 }
 
+// A disabled frame takes no activation: the child goes in front and becomes the active one when
+// the frame is enabled again.
+void MdiFrame::activate(QMdiSubWindow* sub)
+{
+    area_->setActiveSubWindow(sub);
+    if (!isEnabled())
+        activeWhenDisabled_ = qobject_cast<Form*>(sub->widget());
+}
+
 Form* MdiFrame::activeDocument() const
 {
+    if (!isEnabled() && activeWhenDisabled_ && subWindowOf(activeWhenDisabled_))
+        return activeWhenDisabled_;
     QMdiSubWindow* sub = area_->currentSubWindow();
     if (!sub) {
         const QList<QMdiSubWindow*> stack = area_->subWindowList(QMdiArea::StackingOrder);
@@ -108,6 +138,36 @@ void MdiFrame::refresh()
     }
     setWindowTitle(active ? QStringLiteral("%1 - [%2]").arg(caption_, active->windowTitle())
                           : caption_);
+}
+
+void MdiFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange)
+        return;
+    if (isEnabled()) {
+        giveBackTheActiveChild();
+    } else {
+        activeWhenDisabled_ = nullptr;
+        activeWhenDisabled_ = activeDocument();
+    }
+}
+
+// Disabling the frame took the focus from its active child. Without a focus to come back to,
+// the platform would give it, and with it the active child, to whichever child comes first.
+void MdiFrame::giveBackTheActiveChild()
+{
+    Form* form = activeWhenDisabled_;
+    activeWhenDisabled_ = nullptr;
+    QMdiSubWindow* sub = form ? subWindowOf(form) : nullptr;
+    if (!sub)
+        return;
+    area_->setActiveSubWindow(sub);
+    if (lastFocus_ && form->isAncestorOf(lastFocus_))
+        lastFocus_->setFocus();
+    else if (QWidget* first = firstControlOf(form))
+        first->setFocus();
+    refresh();
 }
 
 void MdiFrame::closeEvent(QCloseEvent* event)

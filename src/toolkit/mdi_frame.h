@@ -4,6 +4,7 @@
 #include "twips.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -29,14 +30,21 @@ public:
 protected:
     void setOwnMenu(const QList<QAction*>& actions);
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QMdiSubWindow* subWindowOf(const Form* form) const;
     void refresh();
+    void activate(QMdiSubWindow* sub);
+    void giveBackTheActiveChild();
 
     QString caption_;
     QMdiArea* area_;
     QList<QAction*> ownMenu_;
+    // While the frame is disabled: the child that is active, or becomes so once the frame is
+    // enabled again. And the control inside the frame that last had the focus.
+    QPointer<Form> activeWhenDisabled_;
+    QPointer<QWidget> lastFocus_;
 };
 
 } // namespace toolkit
