@@ -4,6 +4,7 @@
 // in instructions, the figure that does not move with the machine's load.
 #include "figures.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,7 @@ namespace {
 
 constexpr double wallLimit = 1.10;
 constexpr double memoryLimit = 1.15;
+constexpr double runLimitMs = 60000;
 
 struct Options {
     int runs = 40;
@@ -88,7 +90,15 @@ Run runOnce(const std::vector<std::string>& command)
     }
     int status = 0;
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    // A program that never paints its first frame is stopped rather than waited for forever.
+    while (wait4(pid, &status, WNOHANG, &usage) == 0) {
+        if (now() - start > runLimitMs) {
+            kill(pid, SIGKILL);
+            wait4(pid, &status, 0, &usage);
+            break;
+        }
+        usleep(50);
+    }
     const double end = now();
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
