@@ -62,9 +62,7 @@ private:
 // first frame so that nothing of the start is held up, then goes.
 class Preparer : public QObject {
 public:
-    explicit Preparer(QWidget* window)
-        : QObject(window), window_(window),
-          pictures_(QDir(QStringLiteral(":/assets"), QStringLiteral("*.svg")).entryList())
+    explicit Preparer(QWidget* window) : QObject(window), window_(window)
     {
         window->installEventFilter(this);
         connect(&step_, &QTimer::timeout, this, &Preparer::prepareNext);
@@ -83,6 +81,11 @@ protected:
 private:
     void prepareNext()
     {
+        if (!listed_) {
+            // Listed only now: even the listing would add to the start.
+            pictures_ = QDir(QStringLiteral(":/assets"), QStringLiteral("*.svg")).entryList();
+            listed_ = true;
+        }
         if (pictures_.isEmpty()) {
             step_.stop();
             deleteLater();
@@ -97,6 +100,7 @@ private:
     static constexpr int quietAfterFirstPaintMs = 100;
 
     QWidget* window_;
+    bool listed_ = false;
     QStringList pictures_;
     QTimer step_;
 };
