@@ -19,8 +19,9 @@ void installAccessibility();
 using SpokenText = std::function<QString()>;
 
 // What a screen reader reads for a drawn item. Unnamed, a label reads its caption and an image
-// with a picture reads nothing; an image without a picture, a shape or a line is not shown to
-// screen readers at all unless it is named here.
+// with a picture is a picture without words, which every screen names or hides; an image
+// without a picture, a shape or a line is not shown to screen readers at all unless it is
+// named here.
 void setSpokenName(Item* item, const QString& name);
 // A name that follows what the screen shows: screen readers hear of it again whenever one of
 // the followed items changes. A label's own caption changes are always told.
