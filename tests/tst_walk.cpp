@@ -49,12 +49,9 @@ QString failureReport(quint64 seed, const model::WalkReport& r)
     return QStringLiteral("\nseed %1 failed at event %2 of the walk.\n%3\nThe fewest events that "
                           "show it (%4), from a fresh start:\n%5\nReplay with "
                           "TALLOWMERE_WALK_SEEDS=%1 TALLOWMERE_WALK_EVENTS=%6.")
-        .arg(seed)
-        .arg(r.failedAt + 1)
-        .arg(r.differences.join(QLatin1Char('\n')))
-        .arg(r.shortest.size())
-        .arg(model::describe(r.shortest))
-        .arg(r.failedAt + 1);
+        .arg(QString::number(seed), QString::number(r.failedAt + 1),
+             r.differences.join(QLatin1Char('\n')), QString::number(r.shortest.size()),
+             model::describe(r.shortest), QString::number(r.failedAt + 1));
 }
 
 // ---- Short stories of events, each checked against the model at every step --------------

@@ -11,11 +11,17 @@ class Timer : public QObject {
     Q_OBJECT
 public:
     Timer(QObject* parent, int intervalMs, bool enabled);
+    ~Timer() override;
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
     int interval() const { return interval_; }
     void setInterval(int intervalMs);
+
+    // Stops or restarts the clock behind every timer. While it is stopped, timers keep their
+    // enabled flag and interval but raise no Timer event by themselves, so that a test can step
+    // them one tick at a time by emitting timer() and nothing else comes in between.
+    static void setClockStopped(bool stopped);
 
 signals:
     void timer();

@@ -211,7 +211,7 @@ QString Event::describe() const
         d = QStringLiteral("click %1").arg(QString::fromLatin1(reverseButtons[index]));
         break;
     case BlankKey:
-        d = QStringLiteral("%1 in Text%2").arg(describeKey(key)).arg(index + 1);
+        d = QStringLiteral("%1 in Text%2").arg(describeKey(key), QString::number(index + 1));
         break;
     case BlankClick:
         d = QStringLiteral("click into Text%1 at %2%").arg(index + 1).arg(across);

@@ -1,5 +1,7 @@
 #include "state.h"
 
+#include <algorithm>
+
 namespace model {
 
 namespace {
@@ -66,18 +68,28 @@ QString text(Face face)
 
 QString text(const TextBoxState& box)
 {
+    // One pass of arg(), so that a typed "%1" is not taken for a place holder.
     return QStringLiteral("%1, caret %2, selection %3+%4")
-        .arg(text(box.text))
-        .arg(box.caret)
-        .arg(box.selectionStart)
-        .arg(box.selectionLength);
+        .arg(text(box.text), QString::number(box.caret), QString::number(box.selectionStart),
+             QString::number(box.selectionLength));
+}
+
+template <class T> bool same(const T& a, const T& b)
+{
+    return a == b;
+}
+
+// Qt's own comparison of lists of numbers hands a null pointer to memcmp when both are empty.
+bool same(const QList<int>& a, const QList<int>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
 class Comparison {
 public:
     template <class T> void field(const QString& name, const T& expected, const T& actual)
     {
-        if (!(expected == actual))
+        if (!same(expected, actual))
             found << QStringLiteral("%1: expected %2, actual %3")
                          .arg(name, text(expected), text(actual));
     }
@@ -143,10 +155,8 @@ QString describe(const Box& box)
             .arg(box.icon);
     return QStringLiteral("%1 box '%2': %3 (buttons %4, icon %5, default %6)")
         .arg(box.input ? QStringLiteral("input") : QStringLiteral("message"), box.title,
-             text(box.text))
-        .arg(box.buttons)
-        .arg(box.icon)
-        .arg(box.defaultButton);
+             text(box.text), QString::number(box.buttons), QString::number(box.icon),
+             QString::number(box.defaultButton));
 }
 
 QStringList differences(const State& e, const State& a)

@@ -10,6 +10,7 @@
 #include "shell/screen_flow.h"
 #include "support/program.h"
 #include "toolkit/qt_print_job.h"
+#include "toolkit/timer.h"
 #include "wordfill/frmfill.h"
 #include "wordfill/frmwrbla.h"
 
@@ -162,16 +163,23 @@ QString signature(const QStringList& differences)
     return differences.isEmpty() ? QString() : differences.first().section(QLatin1Char(':'), 0, 0);
 }
 
+// Timers tick only when the walk says so, however slowly a build runs.
+int walkersAlive = 0;
+
 } // namespace
 
 Walker::Walker()
 {
+    if (walkersAlive++ == 0)
+        toolkit::Timer::setClockStopped(true);
     start();
 }
 
 Walker::~Walker()
 {
     program_.reset();
+    if (--walkersAlive == 0)
+        toolkit::Timer::setClockStopped(false);
 }
 
 void Walker::start()
@@ -534,8 +542,7 @@ QStringList Walker::compareOutputs(const Event& e)
             if (doneBy != pages[i])
                 found << QStringLiteral("printed page: expected the line '%1', actual '%2' "
                                         "on a page of %3 lines")
-                             .arg(pages[i], doneBy)
-                             .arg(printed[i].size());
+                             .arg(pages[i], doneBy, QString::number(printed[i].size()));
         }
     }
     return found;

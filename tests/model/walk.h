@@ -19,6 +19,8 @@ class Walker {
 public:
     Walker();
     ~Walker();
+    Walker(const Walker&) = delete;
+    Walker& operator=(const Walker&) = delete;
 
     const Model& model() const { return model_; }
     Keyboard keyboard() const;
