@@ -1,0 +1,712 @@
+#include "diagram/tallowmere.h"
+#include "reward/frmsmile.h"
+#include "reward/print_password.h"
+#include "reward/printed_summary.h"
+#include "shell/frmend.h"
+#include "shell/frmintro.h"
+#include "shell/pupil_state.h"
+#include "shell/screen_flow.h"
+#include "support/program.h"
+#include "toolkit/qt_print_job.h"
+#include "wordfill/frmfill.h"
+#include "wordfill/frmwrbla.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBoundaryFinder>
+#include <QTimer>
+
+using namespace tallowmere;
+using toolkit::Answer;
+using toolkit::ScreenState;
+
+namespace {
+
+const QString deliveredPassword = QStringLiteral("QX7");
+
+enum class Entry { Typed, Pasted };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+namespace {
+
+// Each character the pupil sees as one, as the key (or the input method) that
+// types it: a letter with its accents, an emoji with its joiners.
+void typeCharacters(QWidget* box, const QString& text)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype from = 0;
+    while (characters.toNextBoundary() != -1) {
+        const qsizetype to = characters.position();
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(from, to - from),
+                            Qt::NoModifier);
+        from = to;
+    }
+}
+
+void paste(QWidget* box, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+void enter(QWidget* box, const QString& text, Entry how)
+{
+    if (how == Entry::Typed)
+        typeCharacters(box, text);
+    else
+        paste(box, text);
+}
+
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    Program::settle();
+}
+
+void doubleClick(toolkit::Surface* surface, const toolkit::Item* item)
+{
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, item->bounds().center().toPoint());
+    Program::settle();
+}
+
+QString confirmation(const QString& names)
+{
+    return QStringLiteral("Please check that you spelled your name(s) "
+                          "right\n\nYou typed '") +
+           names + QStringLiteral("'.\n\n\tIs that correct?");
+}
+
+// From the diagram to the congratulations screen by the two hidden spots.
+FrmSmiley& congratulations()
+{
+    FrmTallowmere& diagram = *loadedScreen<FrmTallowmere>();
+    doubleClick(diagram.client(), diagram.Image9);
+    FrmFill& fill = *loadedScreen<FrmFill>();
+    doubleClick(fill.client(), fill.Image1);
+    click(fill.cmdCheck);
+    return *loadedScreen<FrmSmiley>();
+}
+
+FrmSmiley& congratulationsFor(Program& program, const QString& names)
+{
+    FrmIntro& intro = *loadedScreen<FrmIntro>();
+    paste(intro.txtName, names);
+    program.dialogs.answer(Answer::Yes);
+    pressReturn(intro.txtName);
+    Program::settle();
+    return congratulations();
+}
+
+// The delivered password, hashed quickly: the check is the same, only cheaper
+// to run often.
+void quickPassword()
+{
+    QSettings settings = PrintPassword::settings();
+    settings.setValue(QLatin1String(PrintPassword::settingKey),
+                      PrintPassword::encode(deliveredPassword, 1));
+    settings.sync();
+}
+
+void printToPdf(const QString& file)
+{
+    toolkit::setPrintJobFactory([file] { return std::make_unique<toolkit::QtPrintJob>(file); });
+}
+
+QString pdfText(const QString& pdf, const QStringList& options)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), options + QStringList{pdf, QStringLiteral("-")});
+    tool.waitForFinished(20000);
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// Every word's box on the page, and whether each lies inside it.
+struct PdfPage {
+    int pages = 0;
+    QStringList words;
+    QStringList outside;
+};
+
+PdfPage readPdf(const QString& pdf)
+{
+    PdfPage page;
+    const QString boxes = pdfText(pdf, {QStringLiteral("-bbox")});
+    const QRegularExpression pageSize(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    const QRegularExpressionMatch size = pageSize.match(boxes);
+    page.pages = static_cast<int>(boxes.count(QLatin1String("<page ")));
+    if (!size.hasMatch())
+        return page;
+    const double width = size.captured(1).toDouble();
+    const double height = size.captured(2).toDouble();
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                                 "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)<"));
+    for (const QRegularExpressionMatch& m : word.globalMatch(boxes)) {
+        QString text = m.captured(5);
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        page.words << text;
+        if (m.captured(3).toDouble() > width || m.captured(4).toDouble() > height)
+            page.outside << text;
+    }
+    return page;
+}
+
+// The line of the printed page that carries the names, as the recording printer
+// took it.
+QString doneByLine(const Program& program)
+{
+    return program.printed.isEmpty() || program.printed.first().size() < 6
+               ? QString()
+               : program.printed.first().at(5).text;
+}
+
+} // namespace
+
+class TestBadInput : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void names_data();
+    void names();
+    void namesAreShownAsPlainText_data();
+    void namesAreShownAsPlainText();
+    void namesStayOnThePrintedPage_data();
+    void namesStayOnThePrintedPage();
+
+    void typingIntoBlanks_data();
+    void typingIntoBlanks();
+    void pastingIntoBlanks_data();
+    void pastingIntoBlanks();
+
+    void passwords_data();
+    void passwords();
+
+    void settings_data();
+    void settings();
+    void setPrintPasswordWhereNothingCanBeWritten_data();
+    void setPrintPasswordWhereNothingCanBeWritten();
+
+    void printerFailures_data();
+    void printerFailures();
+};
+
+void TestBadInput::initTestCase()
+{
+    // No print system answers here, so that this computer has no default printer.
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+}
+
+// ---- Names
+// -----------------------------------------------------------------------------------
+
+void TestBadInput::names_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Entry>("how");
+    QTest::addColumn<QString>("stored");
+
+    const QString longest(32767, QLatin1Char('x'));
+    QTest::newRow("empty") << "" << Entry::Typed << "";
+    QTest::newRow("spaces only") << "     " << Entry::Typed << "";
+    QTest::newRow("tabs and other white space around")
+        << QStringLiteral("\t\u00a0 Ann\u2003\t\r") << Entry::Pasted << "Ann";
+    QTest::newRow("white space only, pasted")
+        << QStringLiteral("\t \u00a0\u2003\n") << Entry::Pasted << "";
+    QTest::newRow("a pasted line break") << "Ann\nBo" << Entry::Pasted << "Ann\nBo";
+    QTest::newRow("a pasted line break at either end") << "\r\nAnn\r\n" << Entry::Pasted << "Ann";
+    QTest::newRow("32 767 characters") << longest << Entry::Pasted << longest;
+    QTest::newRow("more than the box takes")
+        << QString(40000, QLatin1Char('y')) << Entry::Pasted << QString(32767, QLatin1Char('y'));
+    QTest::newRow("emoji") << QStringLiteral("Ann 😀 and 👩‍👩‍👧 Bo") << Entry::Typed
+                           << QStringLiteral("Ann 😀 and 👩‍👩‍👧 Bo");
+    QTest::newRow("combining accents") << QStringLiteral("Zoe\u0308 and Rene\u0301") << Entry::Typed
+                                       << QStringLiteral("Zoe\u0308 and Rene\u0301");
+    QTest::newRow("right-to-left text")
+        << QStringLiteral("שרה ו-Ali") << Entry::Typed << QStringLiteral("שרה ו-Ali");
+    QTest::newRow("markup") << "<b>x</b>" << Entry::Typed << "<b>x</b>";
+    QTest::newRow("ampersands") << "&&" << Entry::Typed << "&&";
+    QTest::newRow("a place holder") << "%1 and %2" << Entry::Typed << "%1 and %2";
+    QTest::newRow("a NUL from the clipboard")
+        << QString::fromUtf16(u"Ann\0Bo", 6) << Entry::Pasted << QString::fromUtf16(u"Ann\0Bo", 6);
+}
+
+// The name goes into gPupilNames whole, normalised once, and the question
+// quotes it exactly; an empty result asks nothing and stays on the welcome
+// screen.
+void TestBadInput::names()
+{
+    QFETCH(QString, name);
+    QFETCH(Entry, how);
+    QFETCH(QString, stored);
+    Program program;
+    FrmIntro& intro = *loadedScreen<FrmIntro>();
+    enter(intro.txtName, name, how);
+    program.dialogs.answer(Answer::Yes);
+    pressReturn(intro.txtName);
+    Program::settle();
+
+    QCOMPARE(gPupilNames, stored);
+    if (stored.isEmpty()) {
+        QVERIFY(program.dialogs.messages.isEmpty());
+        QCOMPARE(toolkit::Screens::instance().state<FrmIntro>(), ScreenState::Shown);
+        QVERIFY(!loadedScreen<FrmTallowmere>());
+        return;
+    }
+    QCOMPARE(program.dialogs.messages.size(), 1);
+    QCOMPARE(program.dialogs.messages.first().text, confirmation(stored));
+    QCOMPARE(toolkit::Screens::instance().state<FrmTallowmere>(), ScreenState::Shown);
+
+    // The printing password goes through the same normalisation.
+    quickPassword();
+    FrmSmiley& smiley = congratulations();
+    program.dialogs.type(QStringLiteral("\u00a0") + deliveredPassword + QStringLiteral("\r\n"));
+    click(smiley.Command3D1);
+    QCOMPARE(program.printed.size(), 1);
+    QVERIFY(doneByLine(program).startsWith(QStringLiteral("Done by ") + stored.left(900)));
+    QVERIFY(doneByLine(program).endsWith(QStringLiteral(" in 1 go. . . Well Done!")));
+}
+
+void TestBadInput::namesAreShownAsPlainText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("markup") << "<b>x</b> <i>y</i>";
+    QTest::newRow("an entity") << "Jo &amp; Al";
+    QTest::newRow("ampersands") << "&&";
+    QTest::newRow("a place holder") << "%1";
+    QTest::newRow("a pasted line break") << "Ann\nBo";
+}
+
+// The real message box, not the scripted one: what it shows is the text itself,
+// never markup.
+void TestBadInput::namesAreShownAsPlainText()
+{
+    QFETCH(QString, name);
+    Program program;
+    toolkit::setDialogs(nullptr);
+    FrmIntro& intro = *loadedScreen<FrmIntro>();
+    paste(intro.txtName, name);
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            format = box->textFormat();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    pressReturn(intro.txtName);
+    toolkit::setDialogs(&program.dialogs);
+    QCOMPARE(shown, confirmation(name));
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(intro.txtName->text(), name);
+}
+
+void TestBadInput::namesStayOnThePrintedPage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("seen"); // a piece of the name that the page must show
+    QTest::newRow("emoji") << QStringLiteral("Ann 😀 Bo") << "Ann";
+    QTest::newRow("right-to-left text") << QStringLiteral("שרה ו-Ali") << "Ali";
+    QTest::newRow("markup") << "<b>x</b>"
+                            << "<b>x</b>";
+    QTest::newRow("a NUL from the clipboard") << QString::fromUtf16(u"Ann\0Bo", 6) << "Ann";
+    QTest::newRow("a line break") << "Ann\nBo"
+                                  << "Bo";
+}
+
+// The page comes out whole on one sheet, whatever the names: every word inside
+// the page, the last line of the text still there.
+void TestBadInput::namesStayOnThePrintedPage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, seen);
+    Program program;
+    quickPassword();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("summary.pdf"));
+    FrmSmiley& smiley = congratulationsFor(program, name);
+    printToPdf(pdf);
+    program.dialogs.type(deliveredPassword);
+    click(smiley.Command3D1);
+    QCOMPARE(toolkit::Screens::instance().state<FrmEnd>(), ScreenState::Shown);
+    QCOMPARE(gPupilNames, name);
+
+    const PdfPage page = readPdf(pdf);
+    QCOMPARE(page.pages, 1);
+    QVERIFY2(page.outside.isEmpty(), qPrintable(page.outside.mid(0, 5).join(QLatin1Char(' '))));
+    QVERIFY(page.words.contains(QStringLiteral("Done")));
+    QVERIFY(std::any_of(page.words.begin(), page.words.end(),
+                        [&](const QString& w) { return w.contains(seen); }));
+    QCOMPARE(page.words.mid(page.words.size() - 2),
+             (QStringList{QStringLiteral("the"), QStringLiteral("Tallowmere.")}));
+}
+
+// ---- Blanks
+// --------------------------------------------------------------------------------
+
+void TestBadInput::typingIntoBlanks_data()
+{
+    QTest::addColumn<int>("blank");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("selectFrom"); // -1: no selection
+    QTest::addColumn<int>("selectLength");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+
+    // Text1 holds "plants", six letters.
+    QTest::newRow("part-filled, caret at the start") << 1 << "lants" << 0 << -1 << 0 << "P"
+                                                     << "plants";
+    QTest::newRow("part-filled, caret in the middle") << 1 << "plnts" << 2 << -1 << 0 << "A"
+                                                      << "plants";
+    QTest::newRow("part-filled, caret at the end") << 1 << "plant" << 5 << -1 << 0 << "s"
+                                                   << "plants";
+    QTest::newRow("part-filled, a selection is replaced") << 1 << "plxxs" << 0 << 2 << 2 << "N"
+                                                          << "plns";
+    QTest::newRow("full, caret at the start: nothing changes")
+        << 1 << "plants" << 0 << -1 << 0 << "x"
+        << "plants";
+    QTest::newRow("full, caret in the middle: the letter before it goes")
+        << 1 << "plants" << 3 << -1 << 0 << "x"
+        << "plnts";
+    QTest::newRow("full, caret at the end: the last letter goes")
+        << 1 << "plants" << 6 << -1 << 0 << "X"
+        << "plant";
+    QTest::newRow("full, a selection in the middle goes, nothing comes in")
+        << 1 << "plants" << 2 << 2 << 3 << "x"
+        << "pls";
+    QTest::newRow("full, all selected: the box empties") << 1 << "plants" << 6 << 0 << 6 << "Q"
+                                                         << "";
+    QTest::newRow("full, two keys: the second letter types again")
+        << 1 << "plants" << 6 << -1 << 0 << "xs"
+        << "plants";
+    QTest::newRow("full, a space is a Backspace too") << 1 << "plants" << 6 << -1 << 0 << " "
+                                                      << "plant";
+    QTest::newRow("a capital outside A to Z is not lowered")
+        << 1 << "plant" << 5 << -1 << 0 << QStringLiteral("É") << QStringLiteral("plantÉ");
+    QTest::newRow("markup goes in as typed") << 2 << "" << 0 << -1 << 0 << "<b>"
+                                             << "<b>";
+    QTest::newRow("the longest blank stops at fourteen")
+        << 2 << "" << 0 << -1 << 0 << "PHOTOSYNTHESISX"
+        << "photosynthesi";
+}
+
+void TestBadInput::typingIntoBlanks()
+{
+    QFETCH(int, blank);
+    QFETCH(QString, start);
+    QFETCH(int, caret);
+    QFETCH(int, selectFrom);
+    QFETCH(int, selectLength);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    Program program;
+    unloadScreen<FrmIntro>();
+    FrmFill& fill = showScreen<FrmFill>();
+    Program::settle();
+    toolkit::TextBox* box = fill.blanks()[blank - 1];
+    box->setText(start);
+    box->setCursorPosition(caret);
+    if (selectFrom >= 0)
+        box->setSelection(selectFrom, selectLength);
+    typeCharacters(box, typed);
+    QCOMPARE(box->text(), expected);
+}
+
+void TestBadInput::pastingIntoBlanks_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("then"); // typed after the paste
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("longer than the answer, kept whole, and typing goes on")
+        << "plantsplants"
+        << "A"
+        << "plantsplantsa" << false;
+    QTest::newRow("capitals are not lowered") << "PLANTS"
+                                              << ""
+                                              << "PLANTS" << false;
+    QTest::newRow("a space before") << " plants"
+                                    << ""
+                                    << " plants" << false;
+    QTest::newRow("a space after") << "plants "
+                                   << ""
+                                   << "plants " << false;
+    QTest::newRow("markup") << "<b>plants</b>"
+                            << ""
+                            << "<b>plants</b>" << false;
+    QTest::newRow("a place holder") << "%1"
+                                    << ""
+                                    << "%1" << false;
+    QTest::newRow("a NUL") << QString::fromUtf16(u"plan\0s", 6) << ""
+                           << QString::fromUtf16(u"plan\0s", 6) << false;
+    QTest::newRow("the answer itself") << "plants"
+                                       << ""
+                                       << "plants" << true;
+}
+
+// Pasted text is neither lowered nor cut; the check compares it exactly and the
+// feedback screen shows it as it stands.
+void TestBadInput::pastingIntoBlanks()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, then);
+    QFETCH(QString, expected);
+    QFETCH(bool, right);
+    Program program;
+    unloadScreen<FrmIntro>();
+    FrmFill& fill = showScreen<FrmFill>();
+    Program::settle();
+    paste(fill.Text1, pasted);
+    typeCharacters(fill.Text1, then);
+    QCOMPARE(fill.Text1->text(), expected);
+    click(fill.cmdCheck);
+    FrmWrongBlank& feedback = *loadedScreen<FrmWrongBlank>();
+    QCOMPARE(feedback.lblName1->caption(), expected);
+    QCOMPARE(feedback.picHap1->isVisibleTo(&feedback), right);
+    QCOMPARE(feedback.picSad1->isVisibleTo(&feedback), !right);
+    QCOMPARE(gGoes, 1);
+}
+
+// ---- The printing password
+// -------------------------------------------------------------------
+
+void TestBadInput::passwords_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<int>("wrongBoxes");
+
+    QTest::newRow("empty") << QStringList{""} << false << 0;
+    QTest::newRow("spaces") << QStringList{"    "} << false << 0;
+    QTest::newRow("tabs and line breaks") << QStringList{"\t\r\n"} << false << 0;
+    QTest::newRow("the right password with spaces around")
+        << QStringList{"  \tQX7 \u00a0"} << true << 0;
+    QTest::newRow("the wrong case") << QStringList{"qx7"} << false << 1;
+    QTest::newRow("a space inside") << QStringList{"QX 7"} << false << 1;
+    QTest::newRow("10 000 characters")
+        << QStringList{QString(10000, QLatin1Char('Q'))} << false << 1;
+    QTest::newRow("10 000 characters that start right")
+        << QStringList{QStringLiteral("QX7") + QString(9997, QLatin1Char('7'))} << false << 1;
+    QTest::newRow("an accent on the last letter")
+        << QStringList{QStringLiteral("QX7\u0301")} << false << 1;
+    QTest::newRow("full-width letters") << QStringList{QStringLiteral("ＱＸ７")} << false << 1;
+    QTest::newRow("markup round it") << QStringList{"<b>QX7</b>"} << false << 1;
+    QTest::newRow("wrong, Retry, right") << QStringList{"qx7", "QX7"} << true << 1;
+}
+
+// Only the right password prints; every other answer leaves the congratulations
+// screen as it was, the word fill disabled behind it.
+void TestBadInput::passwords()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(bool, printed);
+    QFETCH(int, wrongBoxes);
+    Program program;
+    quickPassword();
+    FrmSmiley& smiley = congratulationsFor(program, QStringLiteral("Ann"));
+    program.dialogs.messages.clear();
+    for (const QString& t : typed)
+        program.dialogs.type(t);
+    for (int i = 0; i < wrongBoxes; ++i)
+        program.dialogs.answer(i + 1 < typed.size() ? Answer::Retry : Answer::Cancel);
+    click(smiley.Command3D1);
+
+    QVERIFY(program.dialogs.scriptUsedUp());
+    QCOMPARE(program.dialogs.inputs.size(), typed.size());
+    QCOMPARE(program.dialogs.messages.size(), wrongBoxes);
+    for (const toolkit::Message& m : program.dialogs.messages)
+        QCOMPARE(m.text, QStringLiteral("That was not right!"));
+    QCOMPARE(program.printed.size(), printed ? 1 : 0);
+    const auto& screens = toolkit::Screens::instance();
+    QCOMPARE(screens.state<FrmEnd>(), printed ? ScreenState::Shown : ScreenState::NotLoaded);
+    QCOMPARE(screens.state<FrmSmiley>(), printed ? ScreenState::NotLoaded : ScreenState::Shown);
+    if (!printed)
+        QVERIFY(!loadedScreen<FrmFill>()->isEnabledFlag());
+}
+
+// ---- Settings
+// --------------------------------------------------------------------------------
+
+void TestBadInput::settings_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("no settings file at all") << "none" << true;
+    QTest::newRow("a damaged hash") << "damaged" << false;
+    QTest::newRow("a hash of another algorithm") << "other algorithm" << false;
+    QTest::newRow("the password in clear") << "clear" << false;
+}
+
+// A setting that cannot be read or trusted prints nothing and says so; it never
+// falls back to the delivered password, which the school may have replaced.
+void TestBadInput::settings()
+{
+    QFETCH(QString, setting);
+    QFETCH(bool, printed);
+    Program program;
+    const QString userFile = PrintPassword::settings(QSettings::UserScope).fileName();
+    const QString schoolFile = PrintPassword::settings(QSettings::SystemScope).fileName();
+    const auto setTo = [](const QString& value) {
+        QSettings s = PrintPassword::settings();
+        s.setValue(QLatin1String(PrintPassword::settingKey), value);
+        s.sync();
+    };
+    if (setting == QLatin1String("user file unreadable"))
+        QVERIFY(QDir().mkpath(userFile));
+    else if (setting == QLatin1String("school file unreadable"))
+        QVERIFY(QDir().mkpath(schoolFile));
+    else if (setting == QLatin1String("damaged"))
+        setTo(QStringLiteral("pbkdf2-sha256$100000$%%%$***"));
+    else if (setting == QLatin1String("other algorithm"))
+        setTo(QStringLiteral("sha1$1$c2FsdA==$2jmj7l5rSw0yVb/vlWAYkK/YBwk="));
+    else if (setting == QLatin1String("clear"))
+        setTo(deliveredPassword);
+
+    FrmSmiley& smiley = congratulationsFor(program, QStringLiteral("Ann"));
+    program.dialogs.messages.clear();
+    program.dialogs.type(deliveredPassword);
+    click(smiley.Command3D1);
+
+    QCOMPARE(program.printed.size(), printed ? 1 : 0);
+    QCOMPARE(toolkit::Screens::instance().state<FrmEnd>(),
+             printed ? ScreenState::Shown : ScreenState::NotLoaded);
+    if (printed) {
+        QVERIFY(program.dialogs.messages.isEmpty());
+        return;
+    }
+    QCOMPARE(program.dialogs.messages.size(), 1);
+    const toolkit::Message& told = program.dialogs.messages.first();
+    QCOMPARE(told.icon, toolkit::Icon::Stop);
+    QCOMPARE(told.buttons, toolkit::Buttons::Ok);
+    QVERIFY(!told.text.contains(deliveredPassword));
+    QCOMPARE(toolkit::Screens::instance().state<FrmSmiley>(), ScreenState::Shown);
+    QVERIFY(!loadedScreen<FrmFill>()->isEnabledFlag());
+}
+
+void TestBadInput::setPrintPasswordWhereNothingCanBeWritten_data()
+{
+    QTest::addColumn<QString>("inTheWay");
+    QTest::newRow("the settings file is a folder") << "Zelbrook/tallowmere.ini/";
+    QTest::newRow("the settings folder is a file") << "Zelbrook";
+    QTest::newRow("the configuration folder is a file") << "";
+}
+
+// --set-print-password says that it could not write, fails, and never shows the
+// password.
+void TestBadInput::setPrintPasswordWhereNothingCanBeWritten()
+{
+    QFETCH(QString, inTheWay);
+    QTemporaryDir home;
+    QString config = home.filePath(QStringLiteral("config"));
+    QVERIFY(QDir().mkpath(config));
+    const QString blocker = QDir(config).filePath(inTheWay);
+    if (inTheWay.endsWith(QLatin1Char('/'))) {
+        QVERIFY(QDir().mkpath(blocker));
+    } else if (inTheWay.isEmpty()) {
+        config = home.filePath(QStringLiteral("plain-file"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QProcess teacher;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    teacher.setProcessEnvironment(env);
+    teacher.start(QStringLiteral(TALLOWMERE_BINARY), {QStringLiteral("--set-print-password")});
+    QVERIFY(teacher.waitForStarted());
+    teacher.write("Owl 7\n");
+    teacher.closeWriteChannel();
+    QVERIFY(teacher.waitForFinished(20000));
+    QCOMPARE(teacher.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(teacher.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(teacher.readAllStandardError());
+    QVERIFY2(said.contains(QLatin1String("tallowmere.ini")), qPrintable(said));
+    QVERIFY(!said.contains(QLatin1String("Owl")));
+}
+
+// ---- Printing
+// ------------------------------------------------------------------------------
+
+void TestBadInput::printerFailures_data()
+{
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("named"); // what the message must mention, if anything
+    QTest::newRow("no default printer") << "system"
+                                        << "";
+    QTest::newRow("an unwritable PDF path") << "/nonexistent-folder/summary.pdf"
+                                            << "/nonexistent-folder/summary.pdf";
+    QTest::newRow("a PDF path that is a folder") << "folder"
+                                                 << "";
+    QTest::newRow("a job that fails at the start") << "fails at start"
+                                                   << "";
+    QTest::newRow("a job that fails once the page is drawn") << "fails at end"
+                                                             << "";
+}
+
+// A failed page is told in a box, nothing counts as printed, and the
+// congratulations screen stays for another try, which then prints.
+void TestBadInput::printerFailures()
+{
+    QFETCH(QString, printer);
+    QFETCH(QString, named);
+    Program program;
+    quickPassword();
+    QTemporaryDir folder;
+    if (printer == QLatin1String("system")) {
+        toolkit::setPrintJobFactory([] { return std::make_unique<toolkit::QtPrintJob>(); });
+    } else if (printer.startsWith(QLatin1String("fails"))) {
+        program.printerFailure = printer == QLatin1String("fails at start")
+                                     ? RecordingPrintJob::Failure::AtBegin
+                                     : RecordingPrintJob::Failure::AtEnd;
+    } else {
+        const QString file = printer == QLatin1String("folder") ? folder.path() : printer;
+        QSettings s = PrintPassword::settings();
+        s.setValue(QStringLiteral("print/to-file"), file);
+        s.sync();
+        toolkit::setPrintJobFactory(configuredPrintJob);
+    }
+    FrmSmiley& smiley = congratulationsFor(program, QStringLiteral("Ann"));
+    program.dialogs.messages.clear();
+    program.dialogs.type(deliveredPassword);
+    click(smiley.Command3D1);
+
+    QCOMPARE(program.dialogs.messages.size(), 1);
+    const toolkit::Message& told = program.dialogs.messages.first();
+    QCOMPARE(told.icon, toolkit::Icon::Stop);
+    QVERIFY(!told.text.isEmpty());
+    QVERIFY2(told.text.contains(named), qPrintable(told.text));
+    QVERIFY(program.printed.isEmpty());
+    const auto& screens = toolkit::Screens::instance();
+    QCOMPARE(screens.state<FrmSmiley>(), ScreenState::Shown);
+    QCOMPARE(screens.state<FrmEnd>(), ScreenState::NotLoaded);
+    QVERIFY(!loadedScreen<FrmFill>()->isEnabledFlag());
+
+    program.printerFailure = RecordingPrintJob::Failure::None;
+    toolkit::setPrintJobFactory(
+        [&program] { return std::make_unique<RecordingPrintJob>(&program.printed); });
+    program.dialogs.type(deliveredPassword);
+    click(smiley.Command3D1);
+    QCOMPARE(program.printed.size(), 1);
+    QCOMPARE(screens.state<FrmEnd>(), ScreenState::Shown);
+}
+
+QTEST_MAIN(TestBadInput)
+#include "tst_bad_input.moc"
