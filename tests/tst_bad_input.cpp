@@ -40,8 +40,8 @@ Q_DECLARE_METATYPE(Entry)
 
 namespace {
 
-// Each character the pupil sees as one, as the key (or the input method) that
-// types it: a letter with its accents, an emoji with its joiners.
+// Each character the pupil sees as one, as the key (or the input method) that types it: a letter
+// with its accents, an emoji with its joiners.
 void typeCharacters(QWidget* box, const QString& text)
 {
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
@@ -82,8 +82,7 @@ void doubleClick(toolkit::Surface* surface, const toolkit::Item* item)
 
 QString confirmation(const QString& names)
 {
-    return QStringLiteral("Please check that you spelled your name(s) "
-                          "right\n\nYou typed '") +
+    return QStringLiteral("Please check that you spelled your name(s) right\n\nYou typed '") +
            names + QStringLiteral("'.\n\n\tIs that correct?");
 }
 
@@ -108,8 +107,7 @@ FrmSmiley& congratulationsFor(Program& program, const QString& names)
     return congratulations();
 }
 
-// The delivered password, hashed quickly: the check is the same, only cheaper
-// to run often.
+// The delivered password, hashed quickly: the check is the same, only cheaper to run often.
 void quickPassword()
 {
     QSettings settings = PrintPassword::settings();
@@ -165,8 +163,7 @@ PdfPage readPdf(const QString& pdf)
     return page;
 }
 
-// The line of the printed page that carries the names, as the recording printer
-// took it.
+// The line of the printed page that carries the names, as the recording printer took it.
 QString doneByLine(const Program& program)
 {
     return program.printed.isEmpty() || program.printed.first().size() < 6
@@ -211,8 +208,7 @@ void TestBadInput::initTestCase()
     qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
 }
 
-// ---- Names
-// -----------------------------------------------------------------------------------
+// ---- Names -----------------------------------------------------------------------------------
 
 void TestBadInput::names_data()
 {
@@ -245,9 +241,8 @@ void TestBadInput::names_data()
         << QString::fromUtf16(u"Ann\0Bo", 6) << Entry::Pasted << QString::fromUtf16(u"Ann\0Bo", 6);
 }
 
-// The name goes into gPupilNames whole, normalised once, and the question
-// quotes it exactly; an empty result asks nothing and stays on the welcome
-// screen.
+// The name goes into gPupilNames whole, normalised once, and the question quotes it exactly;
+// an empty result asks nothing and stays on the welcome screen.
 void TestBadInput::names()
 {
     QFETCH(QString, name);
@@ -291,8 +286,7 @@ void TestBadInput::namesAreShownAsPlainText_data()
     QTest::newRow("a pasted line break") << "Ann\nBo";
 }
 
-// The real message box, not the scripted one: what it shows is the text itself,
-// never markup.
+// The real message box, not the scripted one: what it shows is the text itself, never markup.
 void TestBadInput::namesAreShownAsPlainText()
 {
     QFETCH(QString, name);
@@ -320,6 +314,12 @@ void TestBadInput::namesStayOnThePrintedPage_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("seen"); // a piece of the name that the page must show
+    QString many;
+    for (int i = 0; i < 3000; ++i)
+        many += QStringLiteral("Pupil%1 ").arg(i);
+    QTest::newRow("32 767 characters without a space")
+        << QString(32767, QLatin1Char('W')) << "WWWWWWWWWW";
+    QTest::newRow("three thousand names") << many.trimmed() << "Pupil100";
     QTest::newRow("emoji") << QStringLiteral("Ann 😀 Bo") << "Ann";
     QTest::newRow("right-to-left text") << QStringLiteral("שרה ו-Ali") << "Ali";
     QTest::newRow("markup") << "<b>x</b>"
@@ -329,8 +329,8 @@ void TestBadInput::namesStayOnThePrintedPage_data()
                                   << "Bo";
 }
 
-// The page comes out whole on one sheet, whatever the names: every word inside
-// the page, the last line of the text still there.
+// The page comes out whole on one sheet, whatever the names: every word inside the page, the
+// last line of the text still there.
 void TestBadInput::namesStayOnThePrintedPage()
 {
     QFETCH(QString, name);
@@ -356,8 +356,7 @@ void TestBadInput::namesStayOnThePrintedPage()
              (QStringList{QStringLiteral("the"), QStringLiteral("Tallowmere.")}));
 }
 
-// ---- Blanks
-// --------------------------------------------------------------------------------
+// ---- Blanks --------------------------------------------------------------------------------
 
 void TestBadInput::typingIntoBlanks_data()
 {
@@ -460,8 +459,8 @@ void TestBadInput::pastingIntoBlanks_data()
                                        << "plants" << true;
 }
 
-// Pasted text is neither lowered nor cut; the check compares it exactly and the
-// feedback screen shows it as it stands.
+// Pasted text is neither lowered nor cut; the check compares it exactly and the feedback screen
+// shows it as it stands.
 void TestBadInput::pastingIntoBlanks()
 {
     QFETCH(QString, pasted);
@@ -483,8 +482,7 @@ void TestBadInput::pastingIntoBlanks()
     QCOMPARE(gGoes, 1);
 }
 
-// ---- The printing password
-// -------------------------------------------------------------------
+// ---- The printing password -------------------------------------------------------------------
 
 void TestBadInput::passwords_data()
 {
@@ -510,8 +508,8 @@ void TestBadInput::passwords_data()
     QTest::newRow("wrong, Retry, right") << QStringList{"qx7", "QX7"} << true << 1;
 }
 
-// Only the right password prints; every other answer leaves the congratulations
-// screen as it was, the word fill disabled behind it.
+// Only the right password prints; every other answer leaves the congratulations screen as it
+// was, the word fill disabled behind it.
 void TestBadInput::passwords()
 {
     QFETCH(QStringList, typed);
@@ -540,8 +538,7 @@ void TestBadInput::passwords()
         QVERIFY(!loadedScreen<FrmFill>()->isEnabledFlag());
 }
 
-// ---- Settings
-// --------------------------------------------------------------------------------
+// ---- Settings --------------------------------------------------------------------------------
 
 void TestBadInput::settings_data()
 {
@@ -553,8 +550,8 @@ void TestBadInput::settings_data()
     QTest::newRow("the password in clear") << "clear" << false;
 }
 
-// A setting that cannot be read or trusted prints nothing and says so; it never
-// falls back to the delivered password, which the school may have replaced.
+// A setting that cannot be read or trusted prints nothing and says so; it never falls back to
+// the delivered password, which the school may have replaced.
 void TestBadInput::settings()
 {
     QFETCH(QString, setting);
@@ -607,8 +604,7 @@ void TestBadInput::setPrintPasswordWhereNothingCanBeWritten_data()
     QTest::newRow("the configuration folder is a file") << "";
 }
 
-// --set-print-password says that it could not write, fails, and never shows the
-// password.
+// --set-print-password says that it could not write, fails, and never shows the password.
 void TestBadInput::setPrintPasswordWhereNothingCanBeWritten()
 {
     QFETCH(QString, inTheWay);
@@ -642,8 +638,7 @@ void TestBadInput::setPrintPasswordWhereNothingCanBeWritten()
     QVERIFY(!said.contains(QLatin1String("Owl")));
 }
 
-// ---- Printing
-// ------------------------------------------------------------------------------
+// ---- Printing ------------------------------------------------------------------------------
 
 void TestBadInput::printerFailures_data()
 {
@@ -661,8 +656,8 @@ void TestBadInput::printerFailures_data()
                                                              << "";
 }
 
-// A failed page is told in a box, nothing counts as printed, and the
-// congratulations screen stays for another try, which then prints.
+// A failed page is told in a box, nothing counts as printed, and the congratulations screen
+// stays for another try, which then prints.
 void TestBadInput::printerFailures()
 {
     QFETCH(QString, printer);

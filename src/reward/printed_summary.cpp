@@ -63,6 +63,18 @@ QList<PageLine> PrintedSummary::page(const QString& doneBy)
     };
 }
 
+// Names so long that their wrapped lines would push the text off the sheet are printed cut
+// short, ending in an ellipsis; gPupilNames keeps them whole.
+QString namesOnThePage(const QString& pupilNames)
+{
+    constexpr qsizetype longest = 1000;
+    const QList<uint> characters = pupilNames.toUcs4();
+    if (characters.size() <= longest)
+        return pupilNames;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), longest) +
+           QChar(0x2026);
+}
+
 } // namespace
 
 QString verdict(int goes)
@@ -76,7 +88,7 @@ QString verdict(int goes)
 
 void printSummary(toolkit::PrintJob& job, const QString& pupilNames, int goes)
 {
-    const QString doneBy = PrintedSummary::tr("Done by ") + pupilNames +
+    const QString doneBy = PrintedSummary::tr("Done by ") + namesOnThePage(pupilNames) +
                            PrintedSummary::tr(" in ") + QString::number(goes) + verdict(goes);
     for (const PageLine& line : PrintedSummary::page(doneBy)) {
         job.setFontSize(line.points);
