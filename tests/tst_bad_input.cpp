@@ -396,6 +396,12 @@ void TestBadInput::typingIntoBlanks_data()
         << "plants";
     QTest::newRow("full, a space is a Backspace too") << 1 << "plants" << 6 << -1 << 0 << " "
                                                       << "plant";
+    QTest::newRow("full, an emoji is a Backspace too")
+        << 1 << "plants" << 6 << -1 << 0 << QStringLiteral("😀") << "plant";
+    QTest::newRow("full, a letter with its accent as one key is a Backspace too")
+        << 1 << "plants" << 6 << -1 << 0 << QStringLiteral("e\u0301") << "plant";
+    QTest::newRow("an emoji fills the last place, then the box is full")
+        << 1 << "plant" << 5 << -1 << 0 << QStringLiteral("😀x") << "plant";
     QTest::newRow("a capital outside A to Z is not lowered")
         << 1 << "plant" << 5 << -1 << 0 << QStringLiteral("É") << QStringLiteral("plantÉ");
     QTest::newRow("markup goes in as typed") << 2 << "" << 0 << -1 << 0 << "<b>"

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOptionFocusRect>
+#include <QTextBoundaryFinder>
 
 namespace toolkit {
 
@@ -234,6 +235,12 @@ int TextBox::keyAscii(const QKeyEvent& event)
 void TextBox::keyPressEvent(QKeyEvent* event)
 {
     const int typed = keyAscii(*event);
+    if (typed < 0 && typesSeveralCodeUnits(*event)) {
+        // An emoji, or a letter with its accent from a compose key.
+        typeCharacters(event->text());
+        event->accept();
+        return;
+    }
     if (typed < 0) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -263,9 +270,57 @@ void TextBox::applyKeyAscii(int code, QKeyEvent* original)
         if (original)
             QLineEdit::keyPressEvent(original);
         return;
-    default:
-        insert(QString(QChar(code)));
+    default: {
+        const char32_t character = static_cast<char32_t>(code);
+        insert(QString::fromUcs4(&character, 1));
     }
+    }
+}
+
+bool TextBox::typesSeveralCodeUnits(const QKeyEvent& event)
+{
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString text = event.text();
+    if (text.size() < 2)
+        return false;
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(), [](uint c) {
+        return QChar::isPrint(c) || QChar::category(c) == QChar::Other_Format;
+    });
+}
+
+// Each character the pupil sees as one (a letter with its accents, an emoji with its joiners)
+// passes the KeyPress handler with the code of its first code point, as a key would, and goes in
+// whole unless the handler changes the code.
+void TextBox::typeCharacters(const QString& text)
+{
+    QPointer<TextBox> self(this);
+    const bool wasVisible = isVisible();
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype from = 0;
+    while (characters.toNextBoundary() != -1) {
+        const QString character = text.mid(from, characters.position() - from);
+        from = characters.position();
+        const int typed = static_cast<int>(character.toUcs4().constFirst());
+        int code = typed;
+        emit keyPress(code);
+        if (!self || (wasVisible && !isVisible()))
+            return; // the handler closed this box's screen
+        if (code == typed && character.size() > 1)
+            insert(character);
+        else
+            applyKeyAscii(code, nullptr);
+    }
+}
+
+int TextBox::characterCount() const
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text());
+    int count = 0;
+    while (characters.toNextBoundary() != -1)
+        ++count;
+    return count;
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
@@ -278,15 +333,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent* event)
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    QPointer<TextBox> self(this);
-    const bool wasVisible = isVisible();
-    for (const QChar c : committed) {
-        int code = c.unicode();
-        emit keyPress(code);
-        if (!self || (wasVisible && !isVisible()))
-            return;
-        applyKeyAscii(code, nullptr);
-    }
+    typeCharacters(committed);
     event->accept();
 }
 

@@ -116,6 +116,10 @@ class TextBox : public QLineEdit {
 public:
     TextBox(Surface* surface, const TextBoxDesign& design);
 
+    // The characters the box holds as the pupil sees them: a letter with its accents, or an
+    // emoji, counts as one.
+    int characterCount() const;
+
 signals:
     void keyPress(int& keyAscii);
 
@@ -126,6 +130,10 @@ protected:
 private:
     // The character code a key produces, or -1 for a key that types no character.
     static int keyAscii(const QKeyEvent& event);
+    // A key whose text is more than one code unit: a character outside the basic plane, or
+    // several characters at once.
+    static bool typesSeveralCodeUnits(const QKeyEvent& event);
+    void typeCharacters(const QString& text);
     void applyKeyAscii(int code, QKeyEvent* original);
 };
 

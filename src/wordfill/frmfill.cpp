@@ -351,7 +351,7 @@ void FrmFill::blank_KeyPress(const TextBox* blank, int answerLength, int& keyAsc
     if (keyAscii >= 'A' && keyAscii <= 'Z')
         keyAscii += 32;
     // A full box turns the key into Backspace, so it can't grow beyond its answer.
-    if (blank->text().size() == answerLength)
+    if (blank->characterCount() == answerLength)
         keyAscii = 8;
 }
 
