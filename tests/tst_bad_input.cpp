@@ -510,6 +510,7 @@ void TestBadInput::passwords_data()
     QTest::newRow("an accent on the last letter")
         << QStringList{QStringLiteral("QX7\u0301")} << false << 1;
     QTest::newRow("full-width letters") << QStringList{QStringLiteral("ＱＸ７")} << false << 1;
+    QTest::newRow("a NUL after it") << QStringList{QString::fromUtf16(u"QX7\0", 4)} << false << 1;
     QTest::newRow("markup round it") << QStringList{"<b>QX7</b>"} << false << 1;
     QTest::newRow("wrong, Retry, right") << QStringList{"qx7", "QX7"} << true << 1;
 }

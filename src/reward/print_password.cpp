@@ -130,6 +130,10 @@ PrintPassword::Check PrintPassword::check(const QString& typed)
     const std::optional<Hash> hash = decode(text);
     if (!hash)
         return Check::SettingDamaged;
+    // HMAC pads its key with zero bytes, so a password with NULs after it would pass for the
+    // password itself; no password holds a NUL.
+    if (typed.contains(QChar(0)))
+        return Check::Wrong;
     return sameKey(derive(typed, hash->salt, hash->iterations), hash->key) ? Check::Right
                                                                            : Check::Wrong;
 }
