@@ -40,6 +40,9 @@ MdiFrame::MdiFrame(const QString& caption, const TwipRect& geometry, const QSize
     });
     setWindowTitle(caption_);
     move(geometry.toWholePixels().topLeft());
+    // The client area is the size that holds the largest document screen; the menu bar's
+    // height comes on top, through the window's minimum size.
+    resize(area_->minimumSize());
 }
 
 MdiFrame::~MdiFrame()
