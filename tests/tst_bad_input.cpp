@@ -552,6 +552,9 @@ void TestBadInput::settings_data()
     QTest::addColumn<QString>("setting");
     QTest::addColumn<bool>("printed");
     QTest::newRow("no settings file at all") << "none" << true;
+    // Tests run as root, whom no file mode stops: a folder in the file's place cannot be read.
+    QTest::newRow("the pupil's settings file cannot be read") << "user file unreadable" << false;
+    QTest::newRow("the school's settings file cannot be read") << "school file unreadable" << false;
     QTest::newRow("a damaged hash") << "damaged" << false;
     QTest::newRow("a hash of another algorithm") << "other algorithm" << false;
     QTest::newRow("the password in clear") << "clear" << false;

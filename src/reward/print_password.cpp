@@ -124,6 +124,10 @@ QSettings PrintPassword::settings(QSettings::Scope scope)
 PrintPassword::Check PrintPassword::check(const QString& typed)
 {
     const QSettings s = settings();
+    // A settings file that cannot be read may hold the school's own password: falling back to
+    // the delivered one would let that one print.
+    if (s.status() != QSettings::NoError)
+        return Check::SettingDamaged;
     const QVariant stored = s.value(QLatin1String(settingKey));
     const QString text =
         stored.isValid() ? stored.toString() : QString::fromLatin1(deliveredPassword);
