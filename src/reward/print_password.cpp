@@ -4,11 +4,10 @@
 #include "toolkit/dialogs.h"
 
 #include <QCoreApplication>
-#include <QMessageAuthenticationCode>
+#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QTextStream>
-#include <QtEndian>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -56,29 +55,10 @@ std::optional<Hash> decode(const QString& text)
     return h;
 }
 
-// PBKDF2-HMAC-SHA256 (RFC 8018), worked here rather than by Qt's network module, which the
-// program would otherwise have to load at every start for this alone.
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
 {
-    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, password.toUtf8());
-    QByteArray key;
-    for (quint32 block = 1; key.size() < keyLength; ++block) {
-        hmac.reset();
-        hmac.addData(salt);
-        const quint32 blockNumber = qToBigEndian(block);
-        hmac.addData(reinterpret_cast<const char*>(&blockNumber), sizeof blockNumber);
-        QByteArray u = hmac.result();
-        QByteArray t = u;
-        for (int i = 1; i < iterations; ++i) {
-            hmac.reset();
-            hmac.addData(u);
-            u = hmac.result();
-            for (qsizetype j = 0; j < t.size(); ++j)
-                t[j] = static_cast<char>(t[j] ^ u[j]);
-        }
-        key += t;
-    }
-    return key.left(keyLength);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
+                                              iterations, keyLength);
 }
 
 // Equal keys take as long to compare as unequal ones.
