@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <QTimer>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace tallowmere;
 using toolkit::Answer;
@@ -162,6 +164,33 @@ PdfPage readPdf(const QString& pdf)
     }
     return page;
 }
+
+// While it lasts, files this process writes cannot grow past a size: the writes beyond it fail
+// as on a full disk. No limit when the size is 0.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        if (bytes == 0)
+            return;
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        if (active_)
+            setrlimit(RLIMIT_FSIZE, &saved_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    bool active_ = false;
+};
 
 // The line of the printed page that carries the names, as the recording printer took it.
 QString doneByLine(const Program& program)
@@ -660,6 +689,10 @@ void TestBadInput::printerFailures_data()
                                             << "/nonexistent-folder/summary.pdf";
     QTest::newRow("a PDF path that is a folder") << "folder"
                                                  << "";
+    QTest::newRow("a disk that fills up while the page is written") << "/dev/full"
+                                                                    << "/dev/full";
+    QTest::newRow("a file that cannot grow past 2 kB while the page is written") << "limited"
+                                                                                 << "summary.pdf";
     QTest::newRow("a job that fails at the start") << "fails at start"
                                                    << "";
     QTest::newRow("a job that fails once the page is drawn") << "fails at end"
@@ -682,7 +715,11 @@ void TestBadInput::printerFailures()
                                      ? RecordingPrintJob::Failure::AtBegin
                                      : RecordingPrintJob::Failure::AtEnd;
     } else {
-        const QString file = printer == QLatin1String("folder") ? folder.path() : printer;
+        QString file = printer;
+        if (printer == QLatin1String("folder"))
+            file = folder.path();
+        else if (printer == QLatin1String("limited"))
+            file = folder.filePath(QStringLiteral("summary.pdf"));
         QSettings s = PrintPassword::settings();
         s.setValue(QStringLiteral("print/to-file"), file);
         s.sync();
@@ -691,9 +728,13 @@ void TestBadInput::printerFailures()
     FrmSmiley& smiley = congratulationsFor(program, QStringLiteral("Ann"));
     program.dialogs.messages.clear();
     program.dialogs.type(deliveredPassword);
-    click(smiley.Command3D1);
+    {
+        const FileSizeLimit limit(printer == QLatin1String("limited") ? 2048 : 0);
+        click(smiley.Command3D1);
+    }
 
     QCOMPARE(program.dialogs.messages.size(), 1);
+    QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("summary.pdf"))));
     const toolkit::Message& told = program.dialogs.messages.first();
     QCOMPARE(told.icon, toolkit::Icon::Stop);
     QVERIFY(!told.text.isEmpty());

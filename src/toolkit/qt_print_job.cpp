@@ -2,6 +2,7 @@
 
 #include "text_wrap.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPrinterInfo>
@@ -116,7 +117,25 @@ bool QtPrintJob::end()
         error_ = tr("The printer reported an error.");
         return false;
     }
+    if (!pdfFile_.isEmpty() && !pdfCameOutWhole()) {
+        // What did come out is half a page at best.
+        if (QFileInfo(pdfFile_).isFile())
+            QFile::remove(pdfFile_);
+        error_ = tr("The page could not be written to %1.").arg(QFileInfo(pdfFile_).filePath());
+        return false;
+    }
     return true;
+}
+
+// The PDF writer does not report failed writes (a full disk, a device that takes nothing): a
+// file that came out whole is a plain file that ends with the PDF's end-of-file mark.
+bool QtPrintJob::pdfCameOutWhole() const
+{
+    QFile file(pdfFile_);
+    constexpr qint64 tail = 32;
+    if (!QFileInfo(pdfFile_).isFile() || !file.open(QIODevice::ReadOnly) || file.size() < tail)
+        return false;
+    return file.seek(file.size() - tail) && file.read(tail).contains("%%EOF");
 }
 
 } // namespace toolkit

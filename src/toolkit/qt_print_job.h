@@ -32,6 +32,7 @@ public:
 
 private:
     qreal toDevice(qreal twips) const;
+    bool pdfCameOutWhole() const;
     qreal lineWidthLeft() const;
 
     QString pdfFile_;
