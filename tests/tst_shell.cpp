@@ -30,6 +30,7 @@ private slots:
     void mainWindowMenuFollowsTheActiveChild();
     void frameTitleShowsTheActiveChildsCaption();
     void mainWindowOpensAtItsDesignPlaceWithRoomForTheWordFill();
+    void frameTitleNamesOneChildEvenWhenShownWhileDisabled();
 
     void welcomeScreenTexts_data();
     void welcomeScreenTexts();
@@ -99,6 +100,20 @@ void TestShell::mainWindowOpensAtItsDesignPlaceWithRoomForTheWordFill()
     // The word fill reaches 9465 twips across and 6315 down.
     QVERIFY(main.area()->width() >= 631);
     QVERIFY(main.area()->height() >= 421);
+}
+
+void TestShell::frameTitleNamesOneChildEvenWhenShownWhileDisabled()
+{
+    // The exit screen is up over the welcome screen when the word fill is shown (the diagram's
+    // shortcut can do that, the diagram being a window of its own).
+    QVERIFY(clickMainMenu(QStringLiteral("&File"), QStringLiteral("E&xit")));
+    showScreen<FrmFill>();
+    Program::settle();
+    QCOMPARE(mainWindow().windowTitle(), QStringLiteral("Tallowmere - [Word Fill]"));
+    QTest::mouseClick(useScreen<FrmAbout>().Command2, Qt::LeftButton);
+    Program::settle();
+    QCOMPARE(mainWindow().windowTitle(), QStringLiteral("Tallowmere - [Word Fill]"));
+    QCOMPARE(menuCaptions(mainWindow().menuBar()), (QStringList{"&File", "Re&Start"}));
 }
 
 void TestShell::welcomeScreenTexts_data()

@@ -139,13 +139,17 @@ void MdiFrame::refresh()
         menuBar()->clear();
         menuBar()->addActions(menu);
     }
-    setWindowTitle(active ? QStringLiteral("%1 - [%2]").arg(caption_, active->windowTitle())
-                          : caption_);
+    title_ = active ? QStringLiteral("%1 - [%2]").arg(caption_, active->windowTitle()) : caption_;
+    setWindowTitle(title_);
 }
 
 void MdiFrame::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    // A maximised child writes its caption into the frame's title itself, on top of whatever
+    // the title is; the title this frame works out is the one that stands.
+    if (event->type() == QEvent::WindowTitleChange && windowTitle() != title_ && !title_.isEmpty())
+        setWindowTitle(title_);
     if (event->type() != QEvent::EnabledChange)
         return;
     if (isEnabled()) {

@@ -39,6 +39,7 @@ private:
     void giveBackTheActiveChild();
 
     QString caption_;
+    QString title_;
     QMdiArea* area_;
     QList<QAction*> ownMenu_;
     // While the frame is disabled: the child that is active, or becomes so once the frame is
