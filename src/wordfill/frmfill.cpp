@@ -8,7 +8,6 @@
 #include "toolkit/colour.h"
 
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <cmath>
 #include <map>
 
@@ -80,14 +79,18 @@ const std::array<BlankDesign, 13>& blankDesigns()
     return designs;
 }
 
+// Where the nth whole-word occurrence of a word starts in a text, or -1.
 int wordPosition(const QString& text, const QString& word, int occurrence)
 {
-    const QRegularExpression wholeWord(QStringLiteral("\\b%1\\b").arg(word));
-    QRegularExpressionMatchIterator match = wholeWord.globalMatch(text);
-    for (int n = 1; match.hasNext(); ++n) {
-        const QRegularExpressionMatch found = match.next();
-        if (n == occurrence)
-            return static_cast<int>(found.capturedStart());
+    const auto partOfAWord = [&text](qsizetype i) {
+        return i >= 0 && i < text.size() && text.at(i).isLetterOrNumber();
+    };
+    int n = 0;
+    for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+        if (partOfAWord(at - 1) || partOfAWord(at + word.size()))
+            continue;
+        if (++n == occurrence)
+            return static_cast<int>(at);
     }
     return -1;
 }
