@@ -33,17 +33,6 @@ QList<quint64> seeds()
     return list.isEmpty() ? QList<quint64>{1, 2, 3, 4} : list;
 }
 
-QtMessageHandler defaultHandler = nullptr;
-
-// The offscreen platform says at every window raise that it cannot raise windows; over
-// thousands of events that would bury the walk's own report.
-void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    defaultHandler(type, context, message);
-}
-
 QString failureReport(quint64 seed, const model::WalkReport& r)
 {
     return QStringLiteral("\nseed %1 failed at event %2 of the walk.\n%3\nThe fewest events that "
@@ -206,7 +195,7 @@ private slots:
 
 void TestWalk::initTestCase()
 {
-    defaultHandler = qInstallMessageHandler(quietPlatform);
+    quietenThePlatform();
 }
 
 void TestWalk::walk_data()

@@ -78,6 +78,25 @@ bool clickMenu(QMenuBar* bar, const QString& menu, const QString& item)
     return true;
 }
 
+namespace {
+
+QtMessageHandler platformHandler = nullptr;
+
+void dropPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    platformHandler(type, context, message);
+}
+
+} // namespace
+
+void quietenThePlatform()
+{
+    if (!platformHandler)
+        platformHandler = qInstallMessageHandler(dropPlatformNotices);
+}
+
 void typeInto(QWidget* widget, const QString& text)
 {
     for (const QChar c : text)

@@ -39,6 +39,10 @@ bool clickMenu(QMenuBar* bar, const QString& menu, const QString& item = {});
 // The menu bar captions in order, access keys included.
 QStringList menuCaptions(QMenuBar* bar);
 
+// Drops the offscreen platform's warnings that it cannot raise windows or pass on size hints:
+// over thousands of events they would bury a long test's own report.
+void quietenThePlatform();
+
 // Types text into a widget key by key, then presses Return if asked.
 void typeInto(QWidget* widget, const QString& text);
 void pressReturn(QWidget* widget);
