@@ -9,6 +9,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/print_job.h"
+#include "toolkit/program_style.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -90,6 +91,7 @@ void prepareApplicationNames()
 void prepareApplication()
 {
     prepareApplicationNames();
+    toolkit::ProgramStyle::install();
     toolkit::setApplicationTitle(QCoreApplication::translate("main", "Tallowmere"));
     QApplication::setWindowIcon(
         toolkit::PictureCache::icon(QStringLiteral(":/assets/tallowmere.svg")));
