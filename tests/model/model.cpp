@@ -517,20 +517,24 @@ void Model::wordListTick()
     fill.interval = slowerInterval(fill.interval);
 }
 
-void Model::followFocus(const Keyboard& before, const Keyboard& after, const State& actual)
+void Model::followFocus(const Keyboard& before, const Keyboard& after, const State& actual,
+                        bool pressedOnScreen)
 {
+    const auto kept = [pressedOnScreen](bool focusedBefore, bool focusedAfter) {
+        return focusedBefore && focusedAfter && !pressedOnScreen;
+    };
     const auto follow = [](TextBoxState& box, const TextBoxState& seen) {
         box.caret = seen.caret;
         box.selectionStart = seen.selectionStart;
         box.selectionLength = seen.selectionLength;
     };
-    if (!(before.nameBox && after.nameBox) && state_.loaded(Screen::Intro) &&
+    if (!kept(before.nameBox, after.nameBox) && state_.loaded(Screen::Intro) &&
         actual.loaded(Screen::Intro))
         follow(state_.name, actual.name);
     if (!state_.loaded(Screen::Fill) || !actual.loaded(Screen::Fill))
         return;
     for (int k = 0; k < blankCount; ++k)
-        if (!(before.blank == k && after.blank == k))
+        if (!kept(before.blank == k, after.blank == k))
             follow(state_.fill.blanks[k], actual.fill.blanks[k]);
 }
 

@@ -113,8 +113,10 @@ public:
     // Where the caret and the selection of a text box stand when the focus comes or goes is the
     // platform's affair (its edit control drops the selection when the focus leaves, selects
     // all when it comes by the keyboard); only a box that kept the focus all through an event
-    // is held to the model's caret.
-    void followFocus(const Keyboard& before, const Keyboard& after, const State& actual);
+    // is held to the model's caret. A press of the mouse on a screen's own surface counts as the
+    // focus going and coming (the platform's document frame takes it back to the box).
+    void followFocus(const Keyboard& before, const Keyboard& after, const State& actual,
+                     bool pressedOnScreen);
 
     // The word list's position is carried over a new load of the word fill or started afresh,
     // as the implementer chose; the first word it shows after such a load settles which.

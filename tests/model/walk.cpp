@@ -604,7 +604,10 @@ QStringList Walker::step(const Event& e)
     if (e.kind == Event::BlankClick)
         model_.blankClicked(e.index, loadedScreen<FrmFill>()->blanks()[e.index]->cursorPosition());
     const State actual = observe(*program_);
-    model_.followFocus(focusBefore, keyboard(), actual);
+    const bool pressedOnScreen = e.kind == Event::FillInSpotClick ||
+                                 e.kind == Event::FillInSpotDoubleClick ||
+                                 e.kind == Event::HotspotClick || e.kind == Event::CowDoubleClick;
+    model_.followFocus(focusBefore, keyboard(), actual, pressedOnScreen);
     model_.settleOpenChoices(actual);
     return differences(model_.state(), actual) + compareOutputs(e);
 }
