@@ -149,6 +149,24 @@ QList<Story> stories()
                           event(Event::MenuReStart)} +
              typeName(QStringLiteral("Di"), Answer::Yes) +
              QList<Event>{event(Event::HotspotDoubleClick), event(Event::PointerMove, 4)}},
+        {"every screen that closes itself in its own handler, each followed at once by more",
+         typeName(QStringLiteral("Al"), Answer::Yes) + solveDiagram() +
+             QList<Event>{event(Event::CheckArrangement), event(Event::CheckAnswers),
+                          event(Event::TryAgain), event(Event::FillInSpotDoubleClick),
+                          event(Event::CheckAnswers), event(Event::DoItAgain),
+                          event(Event::FillInSpotDoubleClick), event(Event::CheckAnswers),
+                          event(Event::SmileyExit), event(Event::Restart),
+                          event(Event::MenuReStart)} +
+             typeName(QStringLiteral("Bo"), Answer::Yes) +
+             QList<Event>{event(Event::DiagramExit), event(Event::Restart),
+                          event(Event::MenuReStart)} +
+             typeName(QStringLiteral("Cy"), Answer::Yes) +
+             QList<Event>{event(Event::HotspotDoubleClick), event(Event::FillInSpotDoubleClick),
+                          event(Event::CheckAnswers)} +
+             print({"QX7"}, PrintTo::Recorder, false) +
+             QList<Event>{event(Event::EndExit), event(Event::Restart), event(Event::MenuReStart),
+                          event(Event::MenuFileExit), event(Event::Quit),
+                          event(Event::StartAgain)}},
     };
 }
 
