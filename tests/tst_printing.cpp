@@ -256,6 +256,7 @@ void TestPrinting::setPrintPasswordOption_data()
     QTest::newRow("empty") << QByteArray("\n") << 1 << "QX7";
     QTest::newRow("spaces only") << QByteArray("   \n") << 1 << "QX7";
     QTest::newRow("nothing at all") << QByteArray() << 1 << "QX7";
+    QTest::newRow("a NUL in it") << QByteArray("Owl\0007\n", 6) << 1 << "QX7";
 }
 
 void TestPrinting::setPrintPasswordOption()

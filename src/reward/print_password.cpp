@@ -154,6 +154,12 @@ int PrintPassword::setFromCommandLine(QSettings::Scope scope)
         err << tr("The printing password must not be empty; nothing was changed.") << '\n';
         return EXIT_FAILURE;
     }
+    // A typed answer with a NUL in it is never right, so such a password could never be typed.
+    if (password.contains(QChar(0))) {
+        err << tr("The printing password must not contain a NUL character; nothing was changed.")
+            << '\n';
+        return EXIT_FAILURE;
+    }
     if (isatty(STDIN_FILENO) && normaliseTyped(readSecretLine(tr("Type it again: "))) != password) {
         err << tr("The two passwords differ; nothing was changed.") << '\n';
         return EXIT_FAILURE;
