@@ -29,13 +29,13 @@ int pointsToPixels(qreal points)
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
-QFont designFont(const FontSpec& spec)
+QFont designFont(const FontSpec& design)
 {
     QFont f;
     // The design face stays second in line, for a machine that has it and not the stand-in.
-    f.setFamilies({installedFace(spec.face), spec.face});
-    f.setPixelSize(pointsToPixels(spec.points));
-    f.setBold(spec.bold);
+    f.setFamilies({installedFace(design.face), design.face});
+    f.setPixelSize(pointsToPixels(design.points));
+    f.setBold(design.bold);
     // Unhinted advances keep a line of text the same length on every platform and scale.
     f.setHintingPreference(QFont::PreferVerticalHinting);
     return f;

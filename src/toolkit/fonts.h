@@ -21,7 +21,7 @@ QString installedFace(const QString& designFace);
 // agrees with the twip layout.
 int pointsToPixels(qreal points);
 
-QFont designFont(const FontSpec& spec);
+QFont designFont(const FontSpec& design);
 
 // The font of standard buttons and frame captions on dialog screens.
 FontSpec dialogFont();
