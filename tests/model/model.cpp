@@ -276,15 +276,12 @@ void Model::menuBarFileExit()
     show(Screen::About);
 }
 
-// ---- Welcome screen ------------------------------------------------------------------------
+namespace {
 
-void Model::nameKey(const Key& key)
+// The keys that edit a text box alike wherever it is: pasting, deleting and moving the caret.
+void editBox(TextBoxState& box, const Key& key)
 {
-    TextBoxState& box = state_.name;
     switch (key.kind) {
-    case Key::Character:
-        text_box::insert(box, key.text);
-        break;
     case Key::Paste:
         text_box::insert(box, key.text);
         break;
@@ -308,6 +305,26 @@ void Model::nameKey(const Key& key)
         break;
     case Key::SelectAll:
         text_box::selectAll(box);
+        break;
+    case Key::Character:
+    case Key::Return:
+        break;
+    }
+}
+
+} // namespace
+
+// ---- Welcome screen ------------------------------------------------------------------------
+
+void Model::nameKey(const Key& key)
+{
+    TextBoxState& box = state_.name;
+    switch (key.kind) {
+    case Key::Character:
+        text_box::insert(box, key.text);
+        break;
+    default:
+        editBox(box, key);
         break;
     case Key::Return: {
         state_.pupilNames = normalise(box.text);
@@ -458,29 +475,8 @@ void Model::blankKey(int blank, const Key& key)
         if (full)
             text_box::backspace(box);
         break;
-    case Key::Paste:
-        text_box::insert(box, key.text);
-        break;
-    case Key::Backspace:
-        text_box::backspace(box);
-        break;
-    case Key::Delete:
-        text_box::deleteForward(box);
-        break;
-    case Key::Left:
-        text_box::moveLeft(box, key.shift);
-        break;
-    case Key::Right:
-        text_box::moveRight(box, key.shift);
-        break;
-    case Key::Home:
-        text_box::moveHome(box, key.shift);
-        break;
-    case Key::End:
-        text_box::moveEnd(box, key.shift);
-        break;
-    case Key::SelectAll:
-        text_box::selectAll(box);
+    default:
+        editBox(box, key);
         break;
     }
 }
