@@ -314,6 +314,18 @@ QStringList labelsThatDoNotFit(QWidget* window)
     return misfits;
 }
 
+// What a check finds amiss on one screen's shown windows, with the pseudo-translation loaded.
+QStringList translatedMisfits(Screen screen, QStringList (*check)(QWidget*))
+{
+    const PseudoTranslation translation;
+    Program program;
+    bringUp(program, screen);
+    QStringList misfits;
+    for (QWidget* window : shownWindows())
+        misfits += check(window);
+    return misfits;
+}
+
 // The characters of a label that lie across a box, in order.
 QString textUnder(const toolkit::Label& label, const QRectF& box)
 {
@@ -436,12 +448,7 @@ void TestTranslation::captionsFitTheirControls_data()
 void TestTranslation::captionsFitTheirControls()
 {
     QFETCH(Screen, screen);
-    const PseudoTranslation translation;
-    Program program;
-    bringUp(program, screen);
-    QStringList misfits;
-    for (QWidget* window : shownWindows())
-        misfits += captionsThatDoNotFit(window);
+    const QStringList misfits = translatedMisfits(screen, captionsThatDoNotFit);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
 }
 
@@ -453,12 +460,7 @@ void TestTranslation::labelsHoldTheirWholeText_data()
 void TestTranslation::labelsHoldTheirWholeText()
 {
     QFETCH(Screen, screen);
-    const PseudoTranslation translation;
-    Program program;
-    bringUp(program, screen);
-    QStringList misfits;
-    for (QWidget* window : shownWindows())
-        misfits += labelsThatDoNotFit(window);
+    const QStringList misfits = translatedMisfits(screen, labelsThatDoNotFit);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
 }
 
