@@ -1,15 +1,12 @@
 #include "moves.h"
 
+#include "app/moves.h"
 #include "diagram/tallowmere.h"
 #include "program_in_process.h"
-#include "reward/frmsmile.h"
-#include "shell/frmabout.h"
 #include "shell/frmend.h"
 #include "shell/frmintro.h"
-#include "shell/pupil_state.h"
-#include "shell/screen_flow.h"
+#include "state/screen_flow.h"
 #include "wordfill/frmfill.h"
-#include "wordfill/frmwrbla.h"
 
 using namespace tallowmere;
 
@@ -68,8 +65,7 @@ void endScreenUp()
 
 void exitScreenFromWelcomeUp()
 {
-    disableScreen<MDITallowmere>();
-    showScreen<FrmAbout>();
+    followMove(Happening::WelcomeExitChosen);
     settleFrame();
 }
 
@@ -79,77 +75,44 @@ void emptyMainWindow()
     settleFrame();
 }
 
+// Each move as the program's own move table carries it out.
+std::function<void()> move(Happening what)
+{
+    return [what] { followMove(what); };
+}
+
 const std::vector<Move>& moveTable()
 {
     static const std::vector<Move> moves{
         {"frmIntro Return, Yes: Unload frmIntro, Show frmTallowmere", welcomeUp,
-         [] {
-             unloadScreen<FrmIntro>();
-             showScreen<FrmTallowmere>();
-         }},
+         move(Happening::NameConfirmed)},
         {"frmIntro File, Exit: disable main, Show frmAbout", welcomeUp,
-         [] {
-             disableScreen<MDITallowmere>();
-             showScreen<FrmAbout>();
-         }},
+         move(Happening::WelcomeExitChosen)},
         {"frmTallowmere Check, 10: Unload it, Show frmFill", diagramUp,
-         [] {
-             unloadScreen<FrmTallowmere>();
-             showScreen<FrmFill>();
-             enableScreen<FrmFill>();
-         }},
+         move(Happening::DiagramRight)},
         {"frmTallowmere File, Exit: Unload it, Show frmAbout", diagramUp,
-         [] {
-             unloadScreen<FrmTallowmere>();
-             showScreen<FrmAbout>();
-         }},
+         move(Happening::DiagramExitChosen)},
         {"frmTallowmere DblClick Image9: Unload it, Show frmFill", diagramUp,
-         [] {
-             unloadScreen<FrmTallowmere>();
-             showScreen<FrmFill>();
-         }},
+         move(Happening::DiagramSkipped)},
         {"frmFill Check, some wrong: Show frmWrongBlank", wordFillUp, checkTheWordFill},
         {"frmFill Check, all right: Show frmSmiley", wordFillSolved, checkTheWordFill},
-        {"frmWrongBlank Try Again: Unload it", feedbackUp, [] { unloadScreen<FrmWrongBlank>(); }},
+        {"frmWrongBlank Try Again: Unload it", feedbackUp, move(Happening::FeedbackClosed)},
         {"frmSmiley Print Text: Unload both, Show frmEnd", congratulationsUp,
-         [] {
-             unloadScreen<FrmSmiley>();
-             unloadScreen<FrmFill>();
-             showScreen<FrmEnd>();
-         }},
+         move(Happening::PagePrinted)},
         {"frmSmiley Do it again: empty blanks, back to frmFill", congratulationsUp,
-         [] {
-             for (toolkit::TextBox* blank : useScreen<FrmFill>().blanks())
-                 blank->setText(QString());
-             unloadScreen<FrmSmiley>();
-             enableScreen<FrmFill>();
-             showScreen<FrmFill>();
-             gGoes = 0;
-         }},
+         move(Happening::DoItAgainChosen)},
         {"frmSmiley Exit Program: Unload both, Show frmAbout", congratulationsUp,
-         [] {
-             unloadScreen<FrmSmiley>();
-             unloadScreen<FrmFill>();
-             showScreen<FrmAbout>();
-         }},
+         move(Happening::CongratulationsExitChosen)},
         {"frmEnd Try Again: Unload it, Show frmIntro", endScreenUp,
-         [] {
-             unloadScreen<FrmEnd>();
-             showScreen<FrmIntro>();
-         }},
+         move(Happening::EndTryAgainChosen)},
         {"frmEnd Exit Program: Unload it, Show frmAbout", endScreenUp,
-         [] {
-             unloadScreen<FrmEnd>();
-             showScreen<FrmAbout>();
-         }},
+         move(Happening::EndExitChosen)},
         {"frmAbout Restart: enable main, Unload it", exitScreenFromWelcomeUp,
-         [] {
-             enableScreen<MDITallowmere>();
-             unloadScreen<FrmAbout>();
-         }},
-        {"frmAbout Quit.: End", exitScreenFromWelcomeUp, [] { endProgram(); }},
-        {"MDITallowmere File, Exit: Show frmAbout", wordFillUp, [] { showScreen<FrmAbout>(); }},
-        {"MDITallowmere ReStart: Show frmIntro", emptyMainWindow, [] { showScreen<FrmIntro>(); }},
+         move(Happening::RestartChosen)},
+        {"frmAbout Quit.: End", exitScreenFromWelcomeUp, move(Happening::QuitChosen)},
+        {"MDITallowmere File, Exit: Show frmAbout", wordFillUp, move(Happening::MenuExitChosen)},
+        {"MDITallowmere ReStart: Show frmIntro", emptyMainWindow,
+         move(Happening::MenuRestartChosen)},
     };
     return moves;
 }

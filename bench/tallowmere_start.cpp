@@ -2,8 +2,8 @@
 // ended by the program's own End once the welcome screen has been painted for the first time.
 #include "first_paint.h"
 #include "shell/frmintro.h"
-#include "shell/screen_flow.h"
-#include "shell/startup.h"
+#include "state/screen_flow.h"
+#include "app/startup.h"
 
 #include <QCoreApplication>
 

@@ -5,8 +5,8 @@
 #include "program_in_process.h"
 #include "reward/frmsmile.h"
 #include "shell/frmintro.h"
-#include "shell/screen_flow.h"
-#include "shell/startup.h"
+#include "state/screen_flow.h"
+#include "app/startup.h"
 #include "wordfill/frmfill.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "shell/frmend.h"
 #include "shell/frmintro.h"
 #include "shell/mditallowmere.h"
-#include "shell/screen_flow.h"
+#include "state/screen_flow.h"
 #include "support/program.h"
 #include "toolkit/accessibility.h"
 #include "wordfill/frmfill.h"

@@ -1,6 +1,6 @@
 #include "model/walk.h"
 #include "reward/frmsmile.h"
-#include "shell/screen_flow.h"
+#include "state/screen_flow.h"
 #include "support/program.h"
 #include "wordfill/frmfill.h"
 

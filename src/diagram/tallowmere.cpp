@@ -1,13 +1,11 @@
 #include "tallowmere.h"
 
 #include "caption_cycles.h"
-#include "shell/frmabout.h"
-#include "shell/pupil_state.h"
-#include "shell/screen_flow.h"
+#include "state/happenings.h"
+#include "state/pupil_state.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
 #include "toolkit/dialogs.h"
-#include "wordfill/frmfill.h"
 
 #include <QAction>
 #include <QMenu>
@@ -272,7 +270,7 @@ void FrmTallowmere::describeForScreenReaders()
     setSpokenDescription(Label1, tr("On the arrow from Death to the fossil fuels"));
 
     const std::pair<Command3D*, Label*> nextButtons[] = {
-        {cmdCondens, lblCond}, {lblEvap, lblEvapor}, {Command3D2, lbl3}, {Command3D3, lbl4},
+        {cmdCondens, lblCond}, {lblEvap, lblEvapor}, {Command3D2, lbl3},  {Command3D3, lbl4},
         {Command3D4, lbl5},    {Command3D1, lbl6},   {Command3D5, Label1}};
     for (const auto& [button, box] : nextButtons) {
         setSpokenDescription(
@@ -395,21 +393,17 @@ void FrmTallowmere::mnuCheck_Click()
     dialogs().message({.text = tr("That's right!") + QStringLiteral("\n\n") +
                                tr("Press OK to go on to the next task."),
                        .title = tr("Well Done!")});
-    unloadScreen<FrmTallowmere>();
-    showScreen<FrmFill>();
-    enableScreen<FrmFill>();
+    tell(Happening::DiagramRight);
 }
 
 void FrmTallowmere::mnuExit_Click()
 {
-    unloadScreen<FrmTallowmere>();
-    showScreen<FrmAbout>();
+    tell(Happening::DiagramExitChosen);
 }
 
 void FrmTallowmere::Image9_DblClick()
 {
-    unloadScreen<FrmTallowmere>();
-    showScreen<FrmFill>();
+    tell(Happening::DiagramSkipped);
 }
 
 } // namespace tallowmere

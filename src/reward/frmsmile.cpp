@@ -2,13 +2,10 @@
 
 #include "print_password.h"
 #include "printed_summary.h"
-#include "shell/frmabout.h"
-#include "shell/frmend.h"
-#include "shell/pupil_state.h"
-#include "shell/screen_flow.h"
+#include "state/happenings.h"
+#include "state/pupil_state.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
-#include "wordfill/frmfill.h"
 
 namespace tallowmere {
 
@@ -128,7 +125,7 @@ void FrmSmiley::createFace()
 
 void FrmSmiley::formLoad()
 {
-    disableScreen<FrmFill>();
+    tell(Happening::CongratulationsLoaded);
 }
 
 void FrmSmiley::imgWink_MouseMove()
@@ -150,31 +147,17 @@ void FrmSmiley::Command3D1_Click()
     // as it was: the pupil may try again.
     if (!askForPrintingPassword() || !printSummaryPage(gPupilNames, gGoes))
         return;
-    unloadScreen<FrmSmiley>();
-    unloadScreen<FrmFill>();
-    showScreen<FrmEnd>();
+    tell(Happening::PagePrinted);
 }
 
 void FrmSmiley::Command3D2_Click()
 {
-    FrmFill& fill = useScreen<FrmFill>();
-    for (TextBox* blank : fill.blanks())
-        blank->setText(QString());
-    unloadScreen<FrmSmiley>();
-    enableScreen<FrmFill>();
-    showScreen<FrmFill>();
-    // The word fill takes the keyboard back from this closed window, and with its blanks empty
-    // again the pupil starts over in the first one.
-    fill.activateWindow();
-    fill.Text1->setFocus();
-    gGoes = 0;
+    tell(Happening::DoItAgainChosen);
 }
 
 void FrmSmiley::Command3D3_Click()
 {
-    unloadScreen<FrmSmiley>();
-    unloadScreen<FrmFill>();
-    showScreen<FrmAbout>();
+    tell(Happening::CongratulationsExitChosen);
 }
 
 } // namespace tallowmere

@@ -1,6 +1,6 @@
 #include "print_password.h"
 
-#include "shell/pupil_state.h"
+#include "state/pupil_state.h"
 #include "toolkit/dialogs.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "frmabout.h"
 
-#include "screen_flow.h"
+#include "state/happenings.h"
 #include "toolkit/colour.h"
 
 namespace tallowmere {
@@ -63,24 +63,22 @@ FrmAbout::FrmAbout() : Form(formDesign())
 
 void FrmAbout::formLoad()
 {
-    disableScreen<MDITallowmere>();
+    tell(Happening::ExitScreenLoaded);
 }
 
 void FrmAbout::closedByFrame()
 {
-    // However the exit screen goes, it must not leave the main window locked.
-    enableScreen<MDITallowmere>();
+    tell(Happening::ExitScreenClosedByFrame);
 }
 
 void FrmAbout::Command2_Click()
 {
-    enableScreen<MDITallowmere>();
-    unloadScreen<FrmAbout>();
+    tell(Happening::RestartChosen);
 }
 
 void FrmAbout::Command1_Click()
 {
-    endProgram();
+    tell(Happening::QuitChosen);
 }
 
 } // namespace tallowmere

@@ -1,8 +1,6 @@
 #include "frmend.h"
 
-#include "frmabout.h"
-#include "frmintro.h"
-#include "screen_flow.h"
+#include "state/happenings.h"
 #include "toolkit/colour.h"
 
 namespace tallowmere {
@@ -61,14 +59,12 @@ FrmEnd::FrmEnd() : Form(formDesign())
 
 void FrmEnd::Command3D2_Click()
 {
-    unloadScreen<FrmEnd>();
-    showScreen<FrmIntro>();
+    tell(Happening::EndTryAgainChosen);
 }
 
 void FrmEnd::Command3D1_Click()
 {
-    unloadScreen<FrmEnd>();
-    showScreen<FrmAbout>();
+    tell(Happening::EndExitChosen);
 }
 
 } // namespace tallowmere

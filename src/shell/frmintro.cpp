@@ -1,9 +1,7 @@
 #include "frmintro.h"
 
-#include "diagram/tallowmere.h"
-#include "frmabout.h"
-#include "pupil_state.h"
-#include "screen_flow.h"
+#include "state/happenings.h"
+#include "state/pupil_state.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
 #include "toolkit/dialogs.h"
@@ -190,16 +188,13 @@ void FrmIntro::txtName_KeyPress(int& keyAscii)
                                              .buttons = Buttons::YesNo,
                                              .icon = Icon::Question,
                                              .defaultButton = Answer::Yes});
-    if (answer == Answer::Yes) {
-        unloadScreen<FrmIntro>();
-        showScreen<FrmTallowmere>();
-    }
+    if (answer == Answer::Yes)
+        tell(Happening::NameConfirmed);
 }
 
 void FrmIntro::mnuExit_Click()
 {
-    disableScreen<MDITallowmere>();
-    showScreen<FrmAbout>();
+    tell(Happening::WelcomeExitChosen);
 }
 
 } // namespace tallowmere

@@ -1,9 +1,8 @@
 #include "mditallowmere.h"
 
-#include "frmabout.h"
-#include "frmintro.h"
-#include "screen_flow.h"
+#include "state/happenings.h"
 #include "toolkit/picture_cache.h"
+#include "toolkit/screens.h"
 
 #include <QAction>
 #include <QMenu>
@@ -32,12 +31,17 @@ MDITallowmere::MDITallowmere() : MdiFrame(tr("Tallowmere"), designGeometry, clie
 
 void MDITallowmere::mnuExit_Click()
 {
-    showScreen<FrmAbout>();
+    tell(Happening::MenuExitChosen);
 }
 
 void MDITallowmere::mnuStart_Click()
 {
-    showScreen<FrmIntro>();
+    tell(Happening::MenuRestartChosen);
+}
+
+MDITallowmere& mainWindow()
+{
+    return *static_cast<MDITallowmere*>(toolkit::Screens::instance().host()->frame());
 }
 
 } // namespace tallowmere

@@ -22,4 +22,7 @@ private:
     void mnuStart_Click();
 };
 
+// The one main window of the run, once the program has started.
+MDITallowmere& mainWindow();
+
 } // namespace tallowmere

@@ -1,9 +1,9 @@
 #include "frmfill.h"
 
 #include "frmwrbla.h"
-#include "reward/frmsmile.h"
-#include "shell/pupil_state.h"
-#include "shell/screen_flow.h"
+#include "state/happenings.h"
+#include "state/pupil_state.h"
+#include "state/screen_flow.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
 
@@ -298,6 +298,18 @@ std::array<TextBox*, 13> FrmFill::blanks() const
             Text8, Text9, Text10, Text11, Text12, Text13};
 }
 
+void FrmFill::emptyBlanks()
+{
+    for (TextBox* blank : blanks())
+        blank->setText(QString());
+}
+
+void FrmFill::takeKeyboardAtFirstBlank()
+{
+    activateWindow();
+    Text1->setFocus();
+}
+
 // The frame's "Re&Start" shares Alt+S with the word list button. On this screen its own
 // buttons' access keys come first, and click at once, as on the old platform.
 bool FrmFill::eventFilter(QObject* watched, QEvent* event)
@@ -369,11 +381,11 @@ void FrmFill::cmdCheck_Click()
     }
     const bool lastRight = markBlank(feedback, 13);
     if (lastRight && NumRight == 12) {
-        showScreen<FrmSmiley>();
+        tell(Happening::AllAnswersRight);
         return;
     }
     writeFeedback(feedback);
-    showScreen<FrmWrongBlank>();
+    tell(Happening::SomeAnswersWrong);
 }
 
 bool FrmFill::markBlank(FrmWrongBlank& feedback, int k) const

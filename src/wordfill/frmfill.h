@@ -57,6 +57,11 @@ public:
     // Text1 to Text13, in that order.
     std::array<toolkit::TextBox*, 13> blanks() const;
 
+    // For a fresh start at the same text: every blank empty.
+    void emptyBlanks();
+    // The word fill takes the keyboard back from a closed window, in its first blank.
+    void takeKeyboardAtFirstBlank();
+
     void formLoad() override;
 
 protected:

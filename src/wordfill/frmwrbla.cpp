@@ -1,6 +1,6 @@
 #include "frmwrbla.h"
 
-#include "shell/screen_flow.h"
+#include "state/happenings.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
 
@@ -143,7 +143,7 @@ PictureBox* FrmWrongBlank::picSad(int k) const
 
 void FrmWrongBlank::cmdReTry_Click()
 {
-    unloadScreen<FrmWrongBlank>();
+    tell(Happening::FeedbackClosed);
 }
 
 } // namespace tallowmere

@@ -5,8 +5,9 @@
 #include "shell/frmabout.h"
 #include "shell/frmend.h"
 #include "shell/frmintro.h"
-#include "shell/pupil_state.h"
-#include "shell/screen_flow.h"
+#include "shell/mditallowmere.h"
+#include "state/pupil_state.h"
+#include "state/screen_flow.h"
 #include "wordfill/frmfill.h"
 #include "wordfill/frmwrbla.h"
 

@@ -1,7 +1,7 @@
 #include "diagram/tallowmere.h"
 #include "flow.h"
-#include "shell/pupil_state.h"
-#include "shell/screen_flow.h"
+#include "state/pupil_state.h"
+#include "state/screen_flow.h"
 #include "steps.h"
 
 #include <QTest>

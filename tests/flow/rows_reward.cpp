@@ -1,7 +1,7 @@
 #include "flow.h"
 #include "reward/frmsmile.h"
 #include "shell/frmintro.h"
-#include "shell/screen_flow.h"
+#include "state/screen_flow.h"
 #include "steps.h"
 #include "wordfill/frmfill.h"
 

@@ -2,7 +2,8 @@
 #include "shell/frmabout.h"
 #include "shell/frmend.h"
 #include "shell/frmintro.h"
-#include "shell/screen_flow.h"
+#include "shell/mditallowmere.h"
+#include "state/screen_flow.h"
 #include "steps.h"
 #include "wordfill/frmfill.h"
 

@@ -2,7 +2,8 @@
 
 #include "diagram/tallowmere.h"
 #include "shell/frmintro.h"
-#include "shell/screen_flow.h"
+#include "shell/mditallowmere.h"
+#include "state/screen_flow.h"
 
 #include <QMenuBar>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "program.h"
 
-#include "shell/pupil_state.h"
-#include "shell/startup.h"
+#include "state/pupil_state.h"
+#include "app/startup.h"
 
 #include <QAction>
 #include <QApplication>

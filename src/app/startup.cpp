@@ -1,11 +1,12 @@
 #include "startup.h"
 
-#include "frmintro.h"
-#include "mditallowmere.h"
-#include "pupil_state.h"
+#include "moves.h"
 #include "reward/print_password.h"
 #include "reward/printed_summary.h"
-#include "screen_flow.h"
+#include "shell/frmintro.h"
+#include "shell/mditallowmere.h"
+#include "state/pupil_state.h"
+#include "state/screen_flow.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/print_job.h"
@@ -96,6 +97,7 @@ void prepareApplication()
     QApplication::setWindowIcon(
         toolkit::PictureCache::icon(QStringLiteral(":/assets/tallowmere.svg")));
     toolkit::setPrintJobFactory(configuredPrintJob);
+    installMoveTable();
 }
 
 void startTallowmere()

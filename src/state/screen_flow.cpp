@@ -2,11 +2,6 @@
 
 namespace tallowmere {
 
-MDITallowmere& mainWindow()
-{
-    return *static_cast<MDITallowmere*>(toolkit::Screens::instance().host()->frame());
-}
-
 void endProgram()
 {
     toolkit::Screens::instance().end();

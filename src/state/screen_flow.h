@@ -1,12 +1,12 @@
 #pragma once
 
-#include "mditallowmere.h"
 #include "toolkit/screens.h"
 
+#include <QMainWindow>
 #include <type_traits>
 
-// The screen operations through which one screen acts on another: Show, Unload, load by use,
-// enable, disable and End.
+// The screen operations through which the move table acts on the screens: Show, Unload, load
+// by use, enable, disable and End.
 namespace tallowmere {
 
 template <class T> T& showScreen()
@@ -30,12 +30,11 @@ template <class T> T* loadedScreen()
     return toolkit::Screens::instance().loaded<T>();
 }
 
-MDITallowmere& mainWindow();
-
+// The main window is not a screen of the registry but the frame that hosts them.
 template <class T> void setScreenEnabled(bool enabled)
 {
-    if constexpr (std::is_same_v<T, MDITallowmere>)
-        mainWindow().setEnabled(enabled);
+    if constexpr (std::is_base_of_v<QMainWindow, T>)
+        toolkit::Screens::instance().host()->frame()->setEnabled(enabled);
     else
         toolkit::Screens::instance().setEnabled<T>(enabled);
 }

@@ -1,0 +1,116 @@
+#include "moves.h"
+
+#include "diagram/tallowmere.h"
+#include "reward/frmsmile.h"
+#include "shell/frmabout.h"
+#include "shell/frmend.h"
+#include "shell/frmintro.h"
+#include "shell/mditallowmere.h"
+#include "state/pupil_state.h"
+#include "state/screen_flow.h"
+#include "wordfill/frmfill.h"
+#include "wordfill/frmwrbla.h"
+
+namespace tallowmere {
+
+// The move table, row by row. The order of the operations within a row is part of the move:
+// a screen's Load runs as it is first shown, and may itself disable another screen.
+void followMove(Happening what)
+{
+    switch (what) {
+    case Happening::NameConfirmed:
+        unloadScreen<FrmIntro>();
+        showScreen<FrmTallowmere>();
+        return;
+    case Happening::WelcomeExitChosen:
+        disableScreen<MDITallowmere>();
+        showScreen<FrmAbout>();
+        return;
+
+    case Happening::DiagramRight:
+        unloadScreen<FrmTallowmere>();
+        showScreen<FrmFill>();
+        enableScreen<FrmFill>();
+        return;
+    case Happening::DiagramSkipped:
+        unloadScreen<FrmTallowmere>();
+        showScreen<FrmFill>();
+        return;
+    case Happening::DiagramExitChosen:
+        unloadScreen<FrmTallowmere>();
+        showScreen<FrmAbout>();
+        return;
+
+    case Happening::SomeAnswersWrong:
+        showScreen<FrmWrongBlank>();
+        return;
+    case Happening::AllAnswersRight:
+        showScreen<FrmSmiley>();
+        return;
+    case Happening::FeedbackClosed:
+        unloadScreen<FrmWrongBlank>();
+        return;
+
+    case Happening::CongratulationsLoaded:
+        disableScreen<FrmFill>();
+        return;
+    case Happening::PagePrinted:
+        unloadScreen<FrmSmiley>();
+        unloadScreen<FrmFill>();
+        showScreen<FrmEnd>();
+        return;
+    case Happening::DoItAgainChosen: {
+        FrmFill& fill = useScreen<FrmFill>();
+        fill.emptyBlanks();
+        unloadScreen<FrmSmiley>();
+        enableScreen<FrmFill>();
+        showScreen<FrmFill>();
+        fill.takeKeyboardAtFirstBlank();
+        gGoes = 0;
+        return;
+    }
+    case Happening::CongratulationsExitChosen:
+        unloadScreen<FrmSmiley>();
+        unloadScreen<FrmFill>();
+        showScreen<FrmAbout>();
+        return;
+
+    case Happening::EndTryAgainChosen:
+        unloadScreen<FrmEnd>();
+        showScreen<FrmIntro>();
+        return;
+    case Happening::EndExitChosen:
+        unloadScreen<FrmEnd>();
+        showScreen<FrmAbout>();
+        return;
+
+    case Happening::ExitScreenLoaded:
+        disableScreen<MDITallowmere>();
+        return;
+    case Happening::ExitScreenClosedByFrame:
+        // However the exit screen goes, it must not leave the main window locked.
+        enableScreen<MDITallowmere>();
+        return;
+    case Happening::RestartChosen:
+        enableScreen<MDITallowmere>();
+        unloadScreen<FrmAbout>();
+        return;
+    case Happening::QuitChosen:
+        endProgram();
+        return;
+
+    case Happening::MenuExitChosen:
+        showScreen<FrmAbout>();
+        return;
+    case Happening::MenuRestartChosen:
+        showScreen<FrmIntro>();
+        return;
+    }
+}
+
+void installMoveTable()
+{
+    setMoveTable(followMove);
+}
+
+} // namespace tallowmere
