@@ -26,7 +26,7 @@ QString unknownKeyProblem(const QString& path, const QString& key)
     for (const QString& known : knownKeys)
         if (key.compare(known, Qt::CaseInsensitive) == 0)
             return SettingsFile::tr("%1: the setting \"%2\" is not known; names are "
-                                    "case-sensitive, so it is not \"%3\".")
+                                    "case-sensitive (did you mean \"%3\"?).")
                 .arg(path, asWritten(key), asWritten(known));
     return SettingsFile::tr("%1: the setting \"%2\" is not known (known are \"[print] password\" "
                             "and \"[print] to-file\").")
