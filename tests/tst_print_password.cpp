@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -98,20 +99,7 @@ Finished runSetPassword(const QProcessEnvironment& env, const QByteArray& input,
     return {teacher.exitCode(), QString::fromUtf8(teacher.readAllStandardError())};
 }
 
-// What a terminal shows after --set-print-password has been left at its hidden prompt.
-struct AtThePrompt {
-    bool ended = false;
-    int status = 0;
-    bool echoAfterwards = false;
-};
-
-bool echoIsOn(int terminal)
-{
-    termios t{};
-    return tcgetattr(terminal, &t) == 0 && (t.c_lflag & ECHO);
-}
-
-// Waits (with a ceiling only against a hang) until the test holds.
+// Waits (with a ceiling only against a hang) until the condition holds.
 template <typename Condition> bool waitUntil(Condition holds)
 {
     for (int i = 0; i < 2000; ++i) {
@@ -122,52 +110,121 @@ template <typename Condition> bool waitUntil(Condition holds)
     return false;
 }
 
-AtThePrompt leaveThePrompt(const QStringList& environment, const QByteArray& keys, int signal)
-{
-    std::vector<QByteArray> envBytes;
-    for (const QString& e : environment)
-        envBytes.push_back(e.toLocal8Bit());
-    std::vector<char*> envp;
-    for (QByteArray& e : envBytes)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    QByteArray binary(TALLOWMERE_BINARY);
-    QByteArray option("--set-print-password");
-    char* argv[] = {binary.data(), option.data(), nullptr};
-
-    AtThePrompt result;
-    int master = -1;
-    const pid_t child = forkpty(&master, nullptr, nullptr, nullptr);
-    if (child < 0)
-        return result;
-    if (child == 0) {
-        execve(argv[0], argv, envp.data());
-        _exit(127);
+// The real program's --set-print-password in a terminal of its own, as a teacher runs it.
+class HiddenPrompt {
+public:
+    explicit HiddenPrompt(const QStringList& environment)
+    {
+        std::vector<QByteArray> envBytes;
+        for (const QString& e : environment)
+            envBytes.push_back(e.toLocal8Bit());
+        std::vector<char*> envp;
+        for (QByteArray& e : envBytes)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        QByteArray binary(TALLOWMERE_BINARY);
+        QByteArray option("--set-print-password");
+        char* argv[] = {binary.data(), option.data(), nullptr};
+        child = forkpty(&master, nullptr, nullptr, nullptr);
+        if (child == 0)
+            runAsAShellDoes(argv, envp.data());
+        if (child > 0)
+            terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
     }
-    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
-    // The prompt has been reached once the program has turned the echo off.
-    const bool quiet = waitUntil([&] {
+    ~HiddenPrompt()
+    {
+        if (child > 0 && !status) {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+        if (terminal >= 0)
+            close(terminal);
+        if (master >= 0)
+            close(master);
+    }
+    HiddenPrompt(const HiddenPrompt&) = delete;
+    HiddenPrompt& operator=(const HiddenPrompt&) = delete;
+
+    bool echoes() const
+    {
+        termios t{};
+        return tcgetattr(terminal, &t) == 0 && (t.c_lflag & ECHO);
+    }
+    // A prompt is reached once the program has turned the echo off.
+    bool waitForQuietPrompt()
+    {
+        return terminal >= 0 && waitUntil([this] {
+                   drainOutput();
+                   return !echoes();
+               });
+    }
+    void type(const QByteArray& keys)
+    {
+        [[maybe_unused]] const ssize_t typed = write(master, keys.constData(), keys.size());
+    }
+    // The program is the terminal's foreground process group.
+    void send(int signal) { kill(tcgetpgrp(master), signal); }
+    bool waitForStop()
+    {
+        const QString stat = QStringLiteral("/proc/%1/stat").arg(tcgetpgrp(master));
+        return waitUntil([&] {
+            drainOutput();
+            return readFile(stat).split(' ').value(2) == "T";
+        });
+    }
+    // How the program ended, or nothing when it did not.
+    std::optional<int> waitForEnd()
+    {
+        int ended = 0;
+        if (waitUntil([&] {
+                drainOutput();
+                return waitpid(child, &ended, WNOHANG) == child;
+            }))
+            status = ended;
+        return status;
+    }
+
+private:
+    // In the terminal's session, the program runs in a foreground process group of its own
+    // under a parent that waits for it, as under a shell: only then does Ctrl+Z stop it (the
+    // kernel does not stop an orphaned group). The parent ends as the program did. Only calls
+    // that are safe after fork() run here.
+    [[noreturn]] static void runAsAShellDoes(char** argv, char** envp)
+    {
+        const pid_t program = fork();
+        if (program == 0) {
+            setpgid(0, 0);
+            signal(SIGTTOU, SIG_IGN);
+            tcsetpgrp(STDIN_FILENO, getpid());
+            signal(SIGTTOU, SIG_DFL);
+            execve(argv[0], argv, envp);
+            _exit(127);
+        }
+        setpgid(program, program);
+        int status = 0;
+        while (waitpid(program, &status, 0) < 0 && errno == EINTR) {
+        }
+        if (WIFSIGNALED(status)) {
+            signal(WTERMSIG(status), SIG_DFL);
+            kill(getpid(), WTERMSIG(status));
+        }
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 126);
+    }
+
+    // The program blocks on a full terminal unless someone reads what it writes.
+    void drainOutput()
+    {
         pollfd output{master, POLLIN, 0};
         char drained[256];
-        if (poll(&output, 1, 0) > 0) [[maybe_unused]]
-            const ssize_t got = read(master, drained, sizeof drained);
-        return !echoIsOn(terminal);
-    });
-    if (quiet) {
-        [[maybe_unused]] const ssize_t typed = write(master, keys.constData(), keys.size());
-        if (signal != 0)
-            kill(child, signal);
+        while (poll(&output, 1, 0) > 0 && read(master, drained, sizeof drained) > 0) {
+        }
     }
-    result.ended = waitUntil([&] { return waitpid(child, &result.status, WNOHANG) == child; });
-    if (!result.ended) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
-    result.echoAfterwards = echoIsOn(terminal);
-    close(terminal);
-    close(master);
-    return result;
-}
+
+    pid_t child = -1;
+    int master = -1;
+    int terminal = -1;
+    std::optional<int> status;
+};
 
 } // namespace
 
@@ -189,6 +246,7 @@ private slots:
     void setForTheSchool();
     void echoComesBack_data();
     void echoComesBack();
+    void echoComesBackWhileStopped();
 
     void unreachableDisplay();
     void windowsPaintAndTakeNoInputDuringTheCheck();
@@ -494,20 +552,45 @@ void TestPrintPassword::echoComesBack()
 {
     QFETCH(QByteArray, keys);
     QFETCH(int, signal);
-    const AtThePrompt left = leaveThePrompt(environment().toStringList(), keys, signal);
-    QVERIFY(left.ended);
-    QVERIFY(left.echoAfterwards);
+    HiddenPrompt prompt(environment().toStringList());
+    QVERIFY(prompt.waitForQuietPrompt());
+    prompt.type(keys);
+    if (signal != 0)
+        prompt.send(signal);
+    const std::optional<int> status = prompt.waitForEnd();
+    QVERIFY(status);
+    QVERIFY(prompt.echoes());
     if (keys.contains('\x03')) {
-        QVERIFY(WIFSIGNALED(left.status));
-        QCOMPARE(WTERMSIG(left.status), SIGINT);
+        QVERIFY(WIFSIGNALED(*status));
+        QCOMPARE(WTERMSIG(*status), SIGINT);
     } else if (signal != 0) {
-        QVERIFY(WIFSIGNALED(left.status));
-        QCOMPARE(WTERMSIG(left.status), signal);
+        QVERIFY(WIFSIGNALED(*status));
+        QCOMPARE(WTERMSIG(*status), signal);
     } else {
-        QVERIFY(WIFEXITED(left.status));
-        QCOMPARE(WEXITSTATUS(left.status), 1);
+        QVERIFY(WIFEXITED(*status));
+        QCOMPARE(WEXITSTATUS(*status), 1);
     }
     QVERIFY(!QFile::exists(settingsFileIn(userConfig.path())));
+}
+
+// Ctrl+Z hands the shell a terminal that echoes; once continued, the prompt is hidden again and
+// takes the password (the terminal drops what was typed before the stop).
+void TestPrintPassword::echoComesBackWhileStopped()
+{
+    HiddenPrompt prompt(environment().toStringList());
+    QVERIFY(prompt.waitForQuietPrompt());
+    prompt.type("heron by the\x1a");
+    QVERIFY(prompt.waitForStop());
+    QVERIFY(prompt.echoes());
+    prompt.send(SIGCONT);
+    QVERIFY(prompt.waitForQuietPrompt());
+    prompt.type("heron by the lake\nheron by the lake\n");
+    const std::optional<int> status = prompt.waitForEnd();
+    QVERIFY(status);
+    QVERIFY(WIFEXITED(*status));
+    QCOMPARE(WEXITSTATUS(*status), 0);
+    QVERIFY(prompt.echoes());
+    QCOMPARE(PrintPassword::check(slowestPassword), Check::Right);
 }
 
 // A display that is named but does not answer is one line and exit code 1, not Qt's abort.

@@ -9,11 +9,19 @@ namespace tallowmere {
 
 namespace {
 
-// What the signal handler needs to give the terminal its echo back.
+// What the signal handlers need to give the terminal its echo back, and to take it away again
+// when a stopped program goes on.
 int quietTerminal = -1;
 termios terminalAsFound{};
+termios terminalQuiet{};
 
-constexpr int signalsThatEnd[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+void handle(int signal, void (*handler)(int), struct sigaction* previous = nullptr)
+{
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, previous);
+}
 
 extern "C" void restoreTerminalAndEnd(int signal)
 {
@@ -21,9 +29,28 @@ extern "C" void restoreTerminalAndEnd(int signal)
     const char newline = '\n';
     [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, &newline, 1);
     // Ended by the same signal, so whoever started us sees why.
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+    handle(signal, SIG_DFL);
+    raise(signal);
 }
+
+// Ctrl+Z: the shell gets its terminal back with echo, and the prompt is quiet again once the
+// program is continued.
+extern "C" void restoreTerminalWhileStopped(int)
+{
+    const int savedErrno = errno;
+    tcsetattr(quietTerminal, TCSANOW, &terminalAsFound);
+    handle(SIGTSTP, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    raise(SIGTSTP);
+    handle(SIGTSTP, restoreTerminalWhileStopped);
+    tcsetattr(quietTerminal, TCSANOW, &terminalQuiet);
+    errno = savedErrno;
+}
+
+constexpr int signalsThatEnd[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // Echo off for as long as it lives, and back on however the program leaves the prompt.
 class EchoOff {
@@ -33,14 +60,16 @@ public:
         if (tcgetattr(fd, &terminalAsFound) != 0)
             return;
         quietTerminal = fd;
-        struct sigaction restore {};
-        restore.sa_handler = restoreTerminalAndEnd;
-        sigemptyset(&restore.sa_mask);
-        for (std::size_t i = 0; i < std::size(signalsThatEnd); ++i)
-            sigaction(signalsThatEnd[i], &restore, &previous[i]);
-        termios quiet = terminalAsFound;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        tcsetattr(fd, TCSANOW, &quiet);
+        terminalQuiet = terminalAsFound;
+        terminalQuiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        for (std::size_t i = 0; i < std::size(signalsThatEnd); ++i) {
+            handle(signalsThatEnd[i], restoreTerminalAndEnd, &previous[i]);
+            // A signal we were started to ignore (nohup) stays ignored.
+            if (previous[i].sa_handler == SIG_IGN)
+                sigaction(signalsThatEnd[i], &previous[i], nullptr);
+        }
+        handle(SIGTSTP, restoreTerminalWhileStopped, &previousStop);
+        tcsetattr(fd, TCSANOW, &terminalQuiet);
     }
     ~EchoOff()
     {
@@ -49,6 +78,7 @@ public:
         tcsetattr(quietTerminal, TCSANOW, &terminalAsFound);
         for (std::size_t i = 0; i < std::size(signalsThatEnd); ++i)
             sigaction(signalsThatEnd[i], &previous[i], nullptr);
+        sigaction(SIGTSTP, &previousStop, nullptr);
         quietTerminal = -1;
     }
     EchoOff(const EchoOff&) = delete;
@@ -56,6 +86,7 @@ public:
 
 private:
     struct sigaction previous[std::size(signalsThatEnd)]{};
+    struct sigaction previousStop {};
 };
 
 std::optional<QByteArray> readLine(int fd)
