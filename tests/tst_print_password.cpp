@@ -474,6 +474,8 @@ void TestPrintPassword::setRefuses_data()
         << "\"[print] Password\"";
     QTest::newRow("HOME unset") << QByteArray("heron by the lake\n") << "no home"
                                 << "HOME is not set";
+    QTest::newRow("a libcrypto without PBKDF2") << QByteArray("heron by the lake\n") << "no pbkdf2"
+                                                << "PKCS5_PBKDF2_HMAC";
 }
 
 // A password that could not be typed, would not count or has nowhere sensible to go is
@@ -495,6 +497,13 @@ void TestPrintPassword::setRefuses()
         env.remove(QStringLiteral("HOME"));
         env.remove(QStringLiteral("XDG_CONFIG_HOME"));
     }
+    // Another library under libcrypto's name is found first and lacks what we need.
+    QTemporaryDir libraries;
+    if (situation == QLatin1String("no pbkdf2")) {
+        QVERIFY(QFile::copy(QStringLiteral("/lib/x86_64-linux-gnu/libm.so.6"),
+                            libraries.filePath(QStringLiteral("libcrypto.so.3"))));
+        env.insert(QStringLiteral("LD_LIBRARY_PATH"), libraries.path());
+    }
     const QByteArray schoolBefore = readFile(school);
 
     const Finished done = runSetPassword(env, typed);
@@ -502,7 +511,7 @@ void TestPrintPassword::setRefuses()
         QFile::remove(rootsFile);
     QCOMPARE(done.exitCode, 1);
     QVERIFY2(done.said.contains(told), qPrintable(done.said));
-    QVERIFY(done.said.contains(QLatin1String("nothing was changed")));
+    QVERIFY(done.said.contains(QLatin1String("nothing was changed"), Qt::CaseInsensitive));
     QVERIFY(!QFile::exists(settingsFileIn(userConfig.path())));
     QCOMPARE(readFile(school), schoolBefore);
     QCOMPARE(QFile::exists(rootsFile), rootsFileBefore);

@@ -315,7 +315,7 @@ int PrintPassword::setFromCommandLine(QSettings::Scope scope, int input, QTextSt
     }
     QString error;
     if (!store(password, scope, &error)) {
-        messages << error << Qt::endl;
+        messages << error << Qt::endl << tr("Nothing was changed.") << Qt::endl;
         return EXIT_FAILURE;
     }
     messages << tr("The printing password is set in %1.").arg(SettingsFile::pathFor(scope))
