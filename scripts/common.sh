@@ -2,9 +2,11 @@
 
 # Debian packages the program needs to build and run: lupdate and lrelease make the translation
 # template and compile the translations, and Qt's own translations give the message boxes'
-# buttons in the language of the program's.
+# buttons in the language of the program's. libssl3's libcrypto derives the printing password's
+# key; the program loads it when a password is checked or set, so only the library is needed.
 build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev
-                libqt6svg6 fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+                libqt6svg6 fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+                libssl3)
 
 # Runs a command as root: directly when we are root, through sudo otherwise.
 as_root() {

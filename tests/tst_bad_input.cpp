@@ -667,7 +667,7 @@ void TestBadInput::setPrintPasswordWhereNothingCanBeWritten()
     teacher.setProcessEnvironment(env);
     teacher.start(QStringLiteral(TALLOWMERE_BINARY), {QStringLiteral("--set-print-password")});
     QVERIFY(teacher.waitForStarted());
-    teacher.write("Owl 7\n");
+    teacher.write("Owl 7 by the lake\n");
     teacher.closeWriteChannel();
     QVERIFY(teacher.waitForFinished(20000));
     QCOMPARE(teacher.exitStatus(), QProcess::NormalExit);

@@ -47,7 +47,7 @@ private slots:
     void setPrintPasswordOption();
     void damagedSettings_data();
     void damagedSettings();
-    void userSettingOverridesTheSchools();
+    void schoolsPasswordWinsOverAUsers();
 
     void dialogue_data();
     void dialogue();
@@ -252,7 +252,8 @@ void TestPrinting::setPrintPasswordOption_data()
     QTest::addColumn<QByteArray>("typed");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("nowRight");
-    QTest::newRow("a new password") << QByteArray("  Owl 7 \n") << 0 << "Owl 7";
+    QTest::newRow("a new password")
+        << QByteArray("  Owl 7 by the lake \n") << 0 << "Owl 7 by the lake";
     QTest::newRow("empty") << QByteArray("\n") << 1 << "QX7";
     QTest::newRow("spaces only") << QByteArray("   \n") << 1 << "QX7";
     QTest::newRow("nothing at all") << QByteArray() << 1 << "QX7";
@@ -308,15 +309,17 @@ void TestPrinting::damagedSettings()
     QCOMPARE(PrintPassword::check(value), PrintPassword::Check::SettingDamaged);
 }
 
-void TestPrinting::userSettingOverridesTheSchools()
+// A pupil's own password must not lock the teacher out: once the school has set one, a user's
+// is never asked.
+void TestPrinting::schoolsPasswordWinsOverAUsers()
 {
     QString error;
     QVERIFY(PrintPassword::store(QStringLiteral("school"), QSettings::SystemScope, &error));
     QCOMPARE(PrintPassword::check(QStringLiteral("school")), PrintPassword::Check::Right);
     QCOMPARE(PrintPassword::check(QStringLiteral("QX7")), PrintPassword::Check::Wrong);
     QVERIFY(PrintPassword::store(QStringLiteral("mine"), QSettings::UserScope, &error));
-    QCOMPARE(PrintPassword::check(QStringLiteral("mine")), PrintPassword::Check::Right);
-    QCOMPARE(PrintPassword::check(QStringLiteral("school")), PrintPassword::Check::Wrong);
+    QCOMPARE(PrintPassword::check(QStringLiteral("mine")), PrintPassword::Check::Wrong);
+    QCOMPARE(PrintPassword::check(QStringLiteral("school")), PrintPassword::Check::Right);
 }
 
 void TestPrinting::dialogue_data()

@@ -16,6 +16,7 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLibrary>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QStandardPaths>
@@ -23,17 +24,55 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace tallowmere {
 
 namespace {
 
-// Without a display Qt would print a stack of warnings and abort; say once what to do.
-bool displayAvailable()
+// The X display in DISPLAY answers: Qt would abort with a page of advice when it does not.
+// libxcb is loaded only for this question; where it is missing, Qt is left to find out.
+bool xDisplayAnswers()
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    using Connect = void* (*)(const char* name, int* screen);
+    using HasError = int (*)(void* connection);
+    using Disconnect = void (*)(void* connection);
+    QLibrary xcb(QStringLiteral("xcb"), 1);
+    const auto connect = reinterpret_cast<Connect>(xcb.resolve("xcb_connect"));
+    const auto hasError = reinterpret_cast<HasError>(xcb.resolve("xcb_connection_has_error"));
+    const auto disconnect = reinterpret_cast<Disconnect>(xcb.resolve("xcb_disconnect"));
+    if (!connect || !hasError || !disconnect)
         return true;
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    void* connection = connect(nullptr, nullptr);
+    const bool answers = hasError(connection) == 0;
+    disconnect(connection);
+    return answers;
+}
+
+// Qt would go to X when no other platform is asked for and no Wayland compositor is named.
+bool goesToX()
+{
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (platform.isEmpty())
+        return !qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    return platform.startsWith(QLatin1String("xcb"));
+}
+
+// Without a reachable display Qt would print a stack of warnings and abort; say once what is
+// wrong and what to do.
+QString displayProblem()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !goesToX())
+        return {};
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty() && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        return QStringLiteral("no display found (DISPLAY is not set); to run without a screen, "
+                              "use: xvfb-run -a tallowmere");
+    if (goesToX() && !xDisplayAnswers())
+        return QStringLiteral("the display %1 (DISPLAY) cannot be reached; to run without a "
+                              "screen, use: xvfb-run -a tallowmere")
+            .arg(display);
+    return {};
 }
 
 const QString translationName = QStringLiteral("tallowmere");
@@ -121,9 +160,10 @@ struct Options {
                                             "(to check an installation).")};
     QCommandLineOption setPassword{
         QStringLiteral("set-print-password"),
-        QCoreApplication::translate("main", "Set the printing password for this user: it is read "
-                                            "from the terminal without echo, or from standard "
-                                            "input, and only its hash is stored.")};
+        QCoreApplication::translate("main", "Set the printing password for this user, where the "
+                                            "school has set none: it is read from the terminal "
+                                            "without echo, or from standard input, and only its "
+                                            "hash is stored.")};
     QCommandLineOption systemWide{
         QStringLiteral("system"),
         QCoreApplication::translate("main", "With --set-print-password: set it for every user of "
@@ -160,7 +200,8 @@ int runTerminalCommand(int argc, char** argv)
     options.parser.process(app);
     const auto scope =
         options.parser.isSet(options.systemWide) ? QSettings::SystemScope : QSettings::UserScope;
-    return PrintPassword::setFromCommandLine(scope);
+    QTextStream messages(stderr);
+    return PrintPassword::setFromCommandLine(scope, STDIN_FILENO, messages);
 }
 
 } // namespace
@@ -169,10 +210,8 @@ int runTallowmere(int argc, char** argv)
 {
     if (terminalOnly(argc, argv))
         return runTerminalCommand(argc, argv);
-    if (!displayAvailable()) {
-        std::fputs("tallowmere: no display found (DISPLAY is not set); to run without a screen, "
-                   "use: xvfb-run -a tallowmere\n",
-                   stderr);
+    if (const QString problem = displayProblem(); !problem.isEmpty()) {
+        std::fprintf(stderr, "tallowmere: %s\n", problem.toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);

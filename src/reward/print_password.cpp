@@ -1,17 +1,22 @@
 #include "print_password.h"
 
+#include "key_derivation.h"
+#include "password_settings.h"
+#include "secret_prompt.h"
 #include "state/pupil_state.h"
 #include "toolkit/dialogs.h"
 
-#include <QCoreApplication>
-#include <QPasswordDigestor>
+#include <QCursor>
+#include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <QStringList>
-#include <QTextStream>
+#include <QTextBoundaryFinder>
+#include <QThread>
 #include <cstdio>
-#include <iostream>
-#include <string>
-#include <termios.h>
+#include <memory>
 #include <unistd.h>
 
 namespace tallowmere {
@@ -22,13 +27,11 @@ namespace {
 
 // The hash of the password delivered with the program, for schools that have not set one.
 const char* const deliveredPassword =
-    "pbkdf2-sha256$100000$ayu8i2ZkN7eIWzvcNSMpow==$IbfjHSOyxgyjZD4ga2aUaDelEhYiq6aL286zivAj6z4=";
+    "pbkdf2-sha256$600000$jvtGqZ+jBlZM9krQxlImSg==$znpZy2lAf2eNfPOPywWPHkaapVtOOlISk3J5zOiodA8=";
 
 const QString scheme = QStringLiteral("pbkdf2-sha256");
 constexpr int keyLength = 32;
 constexpr int saltLength = 16;
-// Far above anything a school would set, and low enough that a damaged value cannot hang us.
-constexpr int maximumIterations = 10'000'000;
 
 struct Hash {
     int iterations = 0;
@@ -47,7 +50,7 @@ std::optional<Hash> decode(const QString& text)
     const auto strict = QByteArray::AbortOnBase64DecodingErrors;
     const auto salt = QByteArray::fromBase64Encoding(parts[2].toLatin1(), strict);
     const auto key = QByteArray::fromBase64Encoding(parts[3].toLatin1(), strict);
-    if (!number || h.iterations < 1 || h.iterations > maximumIterations || !salt ||
+    if (!number || h.iterations < 1 || h.iterations > PrintPassword::maximumIterations || !salt ||
         salt.decoded.isEmpty() || !key || key.decoded.size() != keyLength)
         return std::nullopt;
     h.salt = salt.decoded;
@@ -55,10 +58,73 @@ std::optional<Hash> decode(const QString& text)
     return h;
 }
 
-QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
+// The windows stay as they are while a key is derived: no click, key or close reaches them,
+// and the pointer says that the program is busy.
+class InputBlocker : public QObject {
+public:
+    InputBlocker()
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~InputBlocker() override
+    {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+            return true;
+        case QEvent::Close:
+            // The window manager's close button waits too; the program's own closing does not.
+            if (!event->spontaneous())
+                return false;
+            event->ignore();
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
+// The derivation takes a noticeable moment at today's iteration counts, so the GUI thread
+// runs its event loop meanwhile and the windows keep painting.
+std::optional<QByteArray> deriveWhileWindowsPaint(const QByteArray& password, const Hash& hash)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              iterations, keyLength);
+    const auto derive = [&] {
+        return KeyDerivation::pbkdf2Sha256(password, hash.salt, hash.iterations, keyLength);
+    };
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return derive();
+    std::optional<QByteArray> key;
+    const std::unique_ptr<QThread> worker(QThread::create([&] { key = derive(); }));
+    QEventLoop loop;
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    const InputBlocker blocked;
+    worker->start();
+    loop.exec();
+    worker->wait();
+    return key;
 }
 
 // Equal keys take as long to compare as unequal ones.
@@ -72,25 +138,94 @@ bool sameKey(const QByteArray& a, const QByteArray& b)
     return difference == 0;
 }
 
-// Reads one line from the terminal with echo off, or from standard input when it is not one.
-QString readSecretLine(const QString& prompt)
+struct PasswordInForce {
+    std::optional<Hash> hash;
+    QStringList problems;
+};
+
+// The school's password wins; a user's applies only where the school set none. A problem in
+// either file fails closed: a typo must not bring back the delivered password.
+PasswordInForce passwordInForce()
 {
-    const bool terminal = isatty(STDIN_FILENO);
-    termios saved{};
-    if (terminal) {
-        std::fputs(prompt.toLocal8Bit().constData(), stderr);
-        tcgetattr(STDIN_FILENO, &saved);
-        termios quiet = saved;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
-    }
-    std::string line;
-    std::getline(std::cin, line);
-    if (terminal) {
-        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-        std::fputs("\n", stderr);
-    }
-    return QString::fromStdString(line);
+    const SettingsFile school = SettingsFile::read(QSettings::SystemScope);
+    const SettingsFile user = SettingsFile::read(QSettings::UserScope);
+    PasswordInForce inForce;
+    inForce.problems = school.problems + user.problems;
+    const SettingsFile* holder = school.password ? &school : user.password ? &user : nullptr;
+    inForce.hash = decode(holder ? *holder->password : QString::fromLatin1(deliveredPassword));
+    if (!inForce.hash)
+        inForce.problems
+            << PrintPassword::tr("%1: the printing password setting is damaged.").arg(holder->path);
+    return inForce;
+}
+
+void tellStandardError(const QStringList& lines)
+{
+    for (const QString& line : lines)
+        std::fprintf(stderr, "tallowmere: %s\n", line.toLocal8Bit().constData());
+}
+
+qsizetype characterCount(const QString& text)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype count = 0;
+    while (characters.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
+
+// QSettings takes the user's folder from XDG_CONFIG_HOME or HOME, and without either it would
+// write under the root folder.
+bool userSettingsFolderKnown()
+{
+    return QDir::isAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME")) ||
+           QDir::isAbsolutePath(qEnvironmentVariable("HOME"));
+}
+
+// Why a password for this scope would not be stored or would not count, or empty.
+QString refusalForScope(QSettings::Scope scope)
+{
+    if (scope == QSettings::SystemScope)
+        return {};
+    if (!userSettingsFolderKnown())
+        return PrintPassword::tr("HOME is not set, so this user has no settings folder; nothing "
+                                 "was changed.");
+    const SettingsFile school = SettingsFile::read(QSettings::SystemScope);
+    if (school.password)
+        return PrintPassword::tr("The school's printing password in %1 is in force on this "
+                                 "computer, so a password for this user alone would not count; "
+                                 "nothing was changed. The school's password is changed with: "
+                                 "sudo tallowmere --set-print-password --system")
+            .arg(school.path);
+    // A school's file that cannot be read, or holds a misspelt password line, may well mean a
+    // school's password that is meant to be in force.
+    if (!school.problems.isEmpty())
+        return PrintPassword::tr("The school's settings file must be put right first; nothing "
+                                 "was changed.") +
+               QLatin1Char('\n') + school.problems.join(QLatin1Char('\n'));
+    return {};
+}
+
+// The typed line as the new password, or why it cannot be one.
+QString refusalForPassword(const std::optional<QByteArray>& line, QString* password)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(line.value_or(QByteArray()));
+    if (utf8.hasError())
+        return PrintPassword::tr("The printing password is not valid UTF-8 text; nothing was "
+                                 "changed.");
+    *password = normaliseTyped(text);
+    if (password->isEmpty())
+        return PrintPassword::tr("The printing password must not be empty; nothing was changed.");
+    // A typed answer with a NUL in it is never right, so such a password could never be typed.
+    if (password->contains(QChar(0)))
+        return PrintPassword::tr("The printing password must not contain a NUL character; "
+                                 "nothing was changed.");
+    if (characterCount(*password) < PrintPassword::minimumLength)
+        return PrintPassword::tr("The printing password must be at least %1 characters long; "
+                                 "nothing was changed.")
+            .arg(PrintPassword::minimumLength);
+    return {};
 }
 
 } // namespace
@@ -101,25 +236,28 @@ QSettings PrintPassword::settings(QSettings::Scope scope)
                      QStringLiteral("tallowmere"));
 }
 
+QStringList PrintPassword::settingsProblems()
+{
+    return passwordInForce().problems;
+}
+
 PrintPassword::Check PrintPassword::check(const QString& typed)
 {
-    const QSettings s = settings();
-    // A settings file that cannot be read may hold the school's own password: falling back to
-    // the delivered one would let that one print.
-    if (s.status() != QSettings::NoError)
+    const PasswordInForce inForce = passwordInForce();
+    if (!inForce.problems.isEmpty()) {
+        tellStandardError(inForce.problems);
         return Check::SettingDamaged;
-    const QVariant stored = s.value(QLatin1String(settingKey));
-    const QString text =
-        stored.isValid() ? stored.toString() : QString::fromLatin1(deliveredPassword);
-    const std::optional<Hash> hash = decode(text);
-    if (!hash)
-        return Check::SettingDamaged;
+    }
     // HMAC pads its key with zero bytes, so a password with NULs after it would pass for the
     // password itself; no password holds a NUL.
     if (typed.contains(QChar(0)))
         return Check::Wrong;
-    return sameKey(derive(typed, hash->salt, hash->iterations), hash->key) ? Check::Right
-                                                                           : Check::Wrong;
+    const std::optional<QByteArray> key = deriveWhileWindowsPaint(typed.toUtf8(), *inForce.hash);
+    if (!key) {
+        tellStandardError({KeyDerivation::unavailableReason()});
+        return Check::Unavailable;
+    }
+    return sameKey(*key, inForce.hash->key) ? Check::Right : Check::Wrong;
 }
 
 QString PrintPassword::encode(const QString& password, int iterations)
@@ -127,49 +265,65 @@ QString PrintPassword::encode(const QString& password, int iterations)
     QByteArray salt(saltLength, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),
                                           saltLength / sizeof(quint32));
+    const std::optional<QByteArray> key =
+        KeyDerivation::pbkdf2Sha256(password.toUtf8(), salt, iterations, keyLength);
+    if (!key)
+        return {};
     return QStringLiteral("%1$%2$%3$%4")
         .arg(scheme)
         .arg(iterations)
-        .arg(QString::fromLatin1(salt.toBase64()),
-             QString::fromLatin1(derive(password, salt, iterations).toBase64()));
+        .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(key->toBase64()));
 }
 
 bool PrintPassword::store(const QString& password, QSettings::Scope scope, QString* error)
 {
-    QSettings s = settings(scope);
-    s.setValue(QLatin1String(settingKey), encode(password));
-    s.sync();
-    if (s.status() != QSettings::NoError) {
-        *error = tr("Could not write %1.").arg(s.fileName());
+    const QString hash = encode(password);
+    if (hash.isEmpty()) {
+        *error = KeyDerivation::unavailableReason();
         return false;
     }
-    return true;
+    // The school's file is read by every pupil's account, which only ever finds the salted
+    // hash in it; a user's own file is that user's alone.
+    const QFile::Permissions newFileMode =
+        scope == QSettings::SystemScope
+            ? QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther
+            : QFile::ReadOwner | QFile::WriteOwner;
+    return writePasswordLine(SettingsFile::pathFor(scope), hash, newFileMode, error);
 }
 
-int PrintPassword::setFromCommandLine(QSettings::Scope scope)
+int PrintPassword::setFromCommandLine(QSettings::Scope scope, int input, QTextStream& messages)
 {
-    QTextStream err(stderr);
-    const QString password = normaliseTyped(readSecretLine(tr("New printing password: ")));
-    if (password.isEmpty()) {
-        err << tr("The printing password must not be empty; nothing was changed.") << '\n';
+    const QString refused = refusalForScope(scope);
+    if (!refused.isEmpty()) {
+        messages << refused << Qt::endl;
         return EXIT_FAILURE;
     }
-    // A typed answer with a NUL in it is never right, so such a password could never be typed.
-    if (password.contains(QChar(0))) {
-        err << tr("The printing password must not contain a NUL character; nothing was changed.")
-            << '\n';
+    QString password;
+    const QString unusable =
+        refusalForPassword(readSecretLine(input, tr("New printing password: ")), &password);
+    if (!unusable.isEmpty()) {
+        messages << unusable << Qt::endl;
         return EXIT_FAILURE;
     }
-    if (isatty(STDIN_FILENO) && normaliseTyped(readSecretLine(tr("Type it again: "))) != password) {
-        err << tr("The two passwords differ; nothing was changed.") << '\n';
-        return EXIT_FAILURE;
+    if (isatty(input)) {
+        QString again;
+        refusalForPassword(readSecretLine(input, tr("Type it again: ")), &again);
+        if (again != password) {
+            messages << tr("The two passwords differ; nothing was changed.") << Qt::endl;
+            return EXIT_FAILURE;
+        }
     }
     QString error;
     if (!store(password, scope, &error)) {
-        err << error << '\n';
+        messages << error << Qt::endl << tr("Nothing was changed.") << Qt::endl;
         return EXIT_FAILURE;
     }
-    err << tr("The printing password is set in %1.").arg(settings(scope).fileName()) << '\n';
+    messages << tr("The printing password is set in %1.").arg(SettingsFile::pathFor(scope))
+             << Qt::endl;
+    const QStringList problems = settingsProblems();
+    if (!problems.isEmpty())
+        messages << tr("Nothing can be printed until this is put right:") << Qt::endl
+                 << problems.join(QLatin1Char('\n')) << Qt::endl;
     return EXIT_SUCCESS;
 }
 
@@ -189,7 +343,18 @@ bool askForPrintingPassword()
         case PrintPassword::Check::SettingDamaged:
             dialogs().message(
                 {.text = PrintPassword::tr("The printing password setting is damaged, so nothing "
-                                           "can be printed. Please tell your teacher."),
+                                           "can be printed. Please tell your teacher.") +
+                         QStringLiteral("\n\n") +
+                         PrintPassword::settingsProblems().join(QLatin1Char('\n')),
+                 .title = PrintPassword::tr("Printing"),
+                 .icon = Icon::Stop});
+            return false;
+        case PrintPassword::Check::Unavailable:
+            dialogs().message(
+                {.text = PrintPassword::tr("The printing password cannot be checked on this "
+                                           "computer, so nothing can be printed. Please tell "
+                                           "your teacher.") +
+                         QStringLiteral("\n\n") + KeyDerivation::unavailableReason(),
                  .title = PrintPassword::tr("Printing"),
                  .icon = Icon::Stop});
             return false;
