@@ -7,6 +7,7 @@
 #include "reward/printed_summary.h"
 #include "screen_flow.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/fonts.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/print_job.h"
 #include "toolkit/program_style.h"
@@ -173,6 +174,7 @@ int runTallowmere(int argc, char** argv)
                    stderr);
         return EXIT_FAILURE;
     }
+    toolkit::raiseGlyphCacheLimit();
     QApplication app(argc, argv);
     installTranslations(QLocale::system());
     prepareApplication();
