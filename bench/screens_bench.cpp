@@ -218,20 +218,20 @@ ColdResult timeColdMove(const QString& self, int index, int runs, double scale)
     return {spreadOf(samples), painted};
 }
 
+// Every screen's paint, at every scale, within an eighth of a frame.
 std::vector<Verdict> paintVerdicts(double scale)
 {
-    const double limit = scale > 1.5 ? 3.0 : 1.0;
+    constexpr double limitMs = 2.0;
     std::vector<Verdict> verdicts;
     for (const Scene& scene : scenes()) {
         const auto found = warmResults().find("paint " + scene.name);
         if (found == warmResults().end())
             continue;
         const Spread& s = found->second;
-        const bool judged = scene.name == "frmTallowmere";
         verdicts.push_back(
             {format("paint %s %s, median", scene.name.c_str(), scaleTag(scale).c_str()),
-             format("%.3f ms (max %.3f)", s.median, s.max),
-             judged ? format("< %.0f ms", limit) : "", s.median < limit});
+             format("%.3f ms (max %.3f)", s.median, s.max), format("< %.0f ms", limitMs),
+             s.median < limitMs});
     }
     return verdicts;
 }

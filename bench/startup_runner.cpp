@@ -23,7 +23,9 @@ extern char** environ;
 namespace {
 
 constexpr double wallLimit = 1.10;
-constexpr double memoryLimit = 1.15;
+// Against the bare program that draws the same typefaces: what the program adds of its own.
+constexpr double fontsWallLimit = 1.02;
+constexpr double memoryLimit = 1.06;
 constexpr double runLimitMs = 60000;
 
 struct Options {
@@ -31,6 +33,7 @@ struct Options {
     int warmup = 3;
     bool callgrind = false;
     std::string platform = "offscreen";
+    std::string scale = "1";
 };
 
 Options parse(int argc, char** argv)
@@ -47,9 +50,12 @@ Options parse(int argc, char** argv)
             options.callgrind = true;
         else if (arg == "--platform")
             options.platform = value();
+        else if (arg == "--scale")
+            options.scale = value();
         else {
             std::fprintf(stderr,
-                         "usage: %s [--runs N] [--warmup N] [--callgrind] [--platform NAME]\n",
+                         "usage: %s [--runs N] [--warmup N] [--callgrind] [--platform NAME] "
+                         "[--scale FACTOR]\n",
                          argv[0]);
             std::exit(2);
         }
@@ -125,10 +131,13 @@ void printSpread(const char* program, const char* what, const char* unit, const 
 }
 
 // The instructions a program executes from start to end, as callgrind counts them.
-long long instructions(const std::string& program, const std::string& scratch)
+long long instructions(const std::vector<std::string>& program, const std::string& scratch)
 {
     const std::string outFile = scratch + "/callgrind.out";
-    runOnce({"valgrind", "--tool=callgrind", "--callgrind-out-file=" + outFile, program});
+    std::vector<std::string> command{"valgrind", "--tool=callgrind",
+                                     "--callgrind-out-file=" + outFile};
+    command.insert(command.end(), program.begin(), program.end());
+    runOnce(command);
     std::ifstream in(outFile);
     std::string line;
     long long total = -1;
@@ -150,6 +159,9 @@ bool valgrindInstalled()
 int main(int argc, char** argv)
 {
     const Options options = parse(argc, argv);
+    // Every program of the run, and so every child, at the scale asked for.
+    setenv("QT_SCALE_FACTOR", options.scale.c_str(), 1);
+    const std::string where = options.platform + ", " + options.scale + "x";
     const std::string bare = BARE_QT_START;
     const std::string real = TALLOWMERE_START;
 
@@ -177,7 +189,7 @@ int main(int argc, char** argv)
     const Spread fontsMemory = spreadOf(runs[2].peakMiB);
     std::printf("Start-up to the first paint of the welcome screen, then exit (%s): %d runs "
                 "each, in turn, after %d warm-up runs\n",
-                options.platform.c_str(), options.runs, options.warmup);
+                where.c_str(), options.runs, options.warmup);
     printSpread("bare Qt", "wall", "ms", bareWall);
     printSpread("Tallowmere", "wall", "ms", realWall);
     printSpread("bare+fonts", "wall", "ms", fontsWall);
@@ -191,14 +203,15 @@ int main(int argc, char** argv)
     const double memoryRatio = realMemory.median / bareMemory.median;
     const double fontsRatio = realWall.median / fontsWall.median;
     std::vector<Verdict> verdicts{
-        {format("start-up wall time, median (%s)", options.platform.c_str()),
+        {format("start-up wall time, median (%s)", where.c_str()),
          format("%.2f / %.2f ms = %.3fx", realWall.median, bareWall.median, wallRatio),
          format("<= %.2fx", wallLimit), wallRatio <= wallLimit},
-        {format("start-up peak memory, median (%s)", options.platform.c_str()),
+        {format("start-up wall time against bare+fonts (%s)", where.c_str()),
+         format("%.2f / %.2f ms = %.3fx", realWall.median, fontsWall.median, fontsRatio),
+         format("<= %.2fx", fontsWallLimit), fontsRatio <= fontsWallLimit},
+        {format("start-up peak memory, median (%s)", where.c_str()),
          format("%.1f / %.1f MiB = %.3fx", realMemory.median, bareMemory.median, memoryRatio),
          format("<= %.2fx", memoryLimit), memoryRatio <= memoryLimit},
-        {format("start-up wall time against bare+fonts (%s)", options.platform.c_str()),
-         format("%.2f / %.2f ms = %.3fx", realWall.median, fontsWall.median, fontsRatio), "", true},
     };
 
     if (options.callgrind) {
@@ -210,17 +223,25 @@ int main(int argc, char** argv)
                 std::perror("mkdtemp");
                 return 1;
             }
-            const long long bareCount = instructions(bare, scratch);
-            const long long realCount = instructions(real, scratch);
+            const long long bareCount = instructions(programs[0], scratch);
+            const long long realCount = instructions(programs[1], scratch);
+            const long long fontsCount = instructions(programs[2], scratch);
             rmdir(scratch);
-            const double ratio = static_cast<double>(realCount) / static_cast<double>(bareCount);
+            const auto over = [realCount](long long base) {
+                return static_cast<double>(realCount) / static_cast<double>(base);
+            };
             std::printf("  callgrind, instructions from exec to exit: bare Qt %lld, Tallowmere "
-                        "%lld, ratio %.3f\n",
-                        bareCount, realCount, ratio);
+                        "%lld, bare+fonts %lld\n",
+                        bareCount, realCount, fontsCount);
             verdicts.push_back(
-                {format("start-up instructions, callgrind (%s)", options.platform.c_str()),
-                 format("%.1fM / %.1fM = %.3fx", realCount / 1e6, bareCount / 1e6, ratio), "",
-                 true});
+                {format("start-up instructions, callgrind (%s)", where.c_str()),
+                 format("%.1fM / %.1fM = %.3fx", realCount / 1e6, bareCount / 1e6, over(bareCount)),
+                 "", true});
+            verdicts.push_back(
+                {format("start-up instructions against bare+fonts (%s)", where.c_str()),
+                 format("%.1fM / %.1fM = %.3fx", realCount / 1e6, fontsCount / 1e6,
+                        over(fontsCount)),
+                 "", true});
         }
     }
     printVerdicts(format("Start-up verdicts (%s)", options.platform.c_str()), verdicts);

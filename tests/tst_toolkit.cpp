@@ -8,6 +8,7 @@
 #include "toolkit/surface.h"
 #include "toolkit/text_wrap.h"
 #include "toolkit/timer.h"
+#include "toolkit/title_icons.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
@@ -105,6 +106,9 @@ private slots:
     void handlerMayUnloadItsOwnScreen();
     void disabledScreenIgnoresItsFrameClose();
     void endRunsNoUnload();
+
+    void titleButtonIconsAreDrawnInsideTheirSquare_data();
+    void titleButtonIconsAreDrawnInsideTheirSquare();
 
     void messageBoxIsPlainTextWithTheGivenButtons();
     void inputBoxBreaksLinesAndMasks();
@@ -543,6 +547,46 @@ void TestToolkit::inputBoxCancelGivesEmptyText()
         box->reject();
     });
     QCOMPARE(qt.input({.prompt = QStringLiteral("?")}), QString());
+}
+
+void TestToolkit::titleButtonIconsAreDrawnInsideTheirSquare_data()
+{
+    QTest::addColumn<QStyle::StandardPixmap>("button");
+    QTest::addColumn<double>("ratio");
+    for (double ratio : {1.0, 2.0, 3.0}) {
+        const QByteArray at = "@" + QByteArray::number(ratio) + "x";
+        QTest::newRow("close" + at) << QStyle::SP_TitleBarCloseButton << ratio;
+        QTest::newRow("minimise" + at) << QStyle::SP_TitleBarMinButton << ratio;
+        QTest::newRow("maximise" + at) << QStyle::SP_TitleBarMaxButton << ratio;
+        QTest::newRow("restore" + at) << QStyle::SP_TitleBarNormalButton << ratio;
+        QTest::newRow("window menu" + at) << QStyle::SP_TitleBarMenuButton << ratio;
+        QTest::newRow("menu bar extension" + at)
+            << QStyle::SP_ToolBarHorizontalExtensionButton << ratio;
+    }
+}
+
+// The symbol has ink at the device resolution asked for, and leaves a margin clear so that it
+// never touches the button's frame.
+void TestToolkit::titleButtonIconsAreDrawnInsideTheirSquare()
+{
+    QFETCH(QStyle::StandardPixmap, button);
+    QFETCH(double, ratio);
+    const QIcon icon = drawnTitleButtonIcon(button);
+    const QImage image = icon.pixmap(QSize(16, 16), ratio).toImage();
+    QCOMPARE(image.size(), QSize(16, 16) * ratio);
+    const int margin = static_cast<int>(3 * ratio);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) == 0)
+                continue;
+            ++ink;
+            const bool inMargin = x < margin || y < margin || x >= image.width() - margin ||
+                                  y >= image.height() - margin;
+            QVERIFY2(!inMargin, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(ink > 0);
 }
 
 QTEST_MAIN(TestToolkit)

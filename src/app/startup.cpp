@@ -8,6 +8,7 @@
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/fonts.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/print_job.h"
 #include "toolkit/program_style.h"
@@ -214,6 +215,7 @@ int runTallowmere(int argc, char** argv)
         std::fprintf(stderr, "tallowmere: %s\n", problem.toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
+    toolkit::raiseGlyphCacheLimit();
     QApplication app(argc, argv);
     installTranslations(QLocale::system());
     prepareApplication();

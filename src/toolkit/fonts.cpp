@@ -32,13 +32,20 @@ int pointsToPixels(qreal points)
 QFont designFont(const FontSpec& design)
 {
     QFont f;
-    // The design face stays second in line, for a machine that has it and not the stand-in.
-    f.setFamilies({installedFace(design.face), design.face});
+    // One family only: a second one in line doubles the fallback queries of every font. On a
+    // machine without the stand-in, fontconfig's metric aliases lead to the design face.
+    f.setFamily(installedFace(design.face));
     f.setPixelSize(pointsToPixels(design.points));
     f.setBold(design.bold);
     // Unhinted advances keep a line of text the same length on every platform and scale.
     f.setHintingPreference(QFont::PreferVerticalHinting);
     return f;
+}
+
+void raiseGlyphCacheLimit()
+{
+    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
+        qputenv("QT_MAX_CACHED_GLYPH_SIZE", QByteArrayLiteral("256"));
 }
 
 FontSpec dialogFont()

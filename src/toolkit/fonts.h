@@ -23,6 +23,11 @@ int pointsToPixels(qreal points);
 
 QFont designFont(const FontSpec& design);
 
+// Qt draws glyphs above 64 device pixels as outlines at every paint; the largest captions at 3x
+// are about 100. Raises the limit for this process unless the user has set one. Must run
+// before the application object exists.
+void raiseGlyphCacheLimit();
+
 // The font of standard buttons and frame captions on dialog screens.
 FontSpec dialogFont();
 

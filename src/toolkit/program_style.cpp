@@ -1,5 +1,7 @@
 #include "program_style.h"
 
+#include "title_icons.h"
+
 #include <QApplication>
 #include <QStyleFactory>
 
@@ -15,12 +17,14 @@ void ProgramStyle::install()
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                  const QWidget* widget) const
 {
-    const bool titleButton = icon >= SP_TitleBarMenuButton && icon <= SP_TitleBarContextHelpButton;
+    const bool titleButton =
+        (icon >= SP_TitleBarMenuButton && icon <= SP_TitleBarContextHelpButton) ||
+        icon == SP_ToolBarHorizontalExtensionButton;
     if (!titleButton)
         return QProxyStyle::standardIcon(icon, option, widget);
     auto kept = titleButtons_.find(icon);
     if (kept == titleButtons_.end())
-        kept = titleButtons_.insert(icon, QProxyStyle::standardIcon(icon, option, widget));
+        kept = titleButtons_.insert(icon, drawnTitleButtonIcon(icon));
     return *kept;
 }
 

@@ -7,9 +7,9 @@
 namespace toolkit {
 
 // The style the program runs with, except that the icons of a window's title buttons (which a
-// maximised document screen puts on the main window's menu bar) are made once and kept. Qt's
-// pixmap cache keeps a key for every icon it draws, and the style made a new icon at every
-// repaint of the menu bar, so memory grew for as long as the program ran.
+// maximised document screen puts on the main window's menu bar) are drawn by the program, made
+// once and kept. Qt's pixmap cache keeps a key for every icon it draws, and the style made a
+// new icon at every repaint of the menu bar, so memory grew for as long as the program ran.
 class ProgramStyle : public QProxyStyle {
     Q_OBJECT
 public:
