@@ -1,22 +1,16 @@
 // The menu entry, the software centre's metadata and the running program name one another
 // alike, so that a desktop can tie the program's window to its entry and its icon.
 #include "shell/startup.h"
+#include "support/text_file.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
 namespace {
 
-QString readText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
+using tallowmere::test::readTextFile;
 
 // A key's value in the [Desktop Entry] group; the entry has no other group.
 QString desktopValue(const QString& entry, const QString& key)
@@ -46,8 +40,8 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         const QString entryFile = QStringLiteral(TALLOWMERE_DESKTOP_ENTRY);
-        const QString entry = readText(entryFile);
-        const QString metainfo = readText(QStringLiteral(TALLOWMERE_METAINFO));
+        const QString entry = readTextFile(entryFile);
+        const QString metainfo = readTextFile(QStringLiteral(TALLOWMERE_METAINFO));
         const QString desktopFileName = QGuiApplication::desktopFileName();
 
         // On X11 Qt gives the windows the application's name as their class.

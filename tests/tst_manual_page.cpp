@@ -1,7 +1,8 @@
 // The manual page keeps up with the program: every option that --help prints and every
 // setting the program reads has its entry, and man renders the page without a complaint.
+#include "support/text_file.h"
+
 #include <QDirIterator>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -9,13 +10,7 @@
 
 namespace {
 
-QString readText(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
+using tallowmere::test::readTextFile;
 
 // The page's entries: a .TP paragraph's tag line, such as ".BR \-h ", " \-\-help".
 QStringList entryTags(const QString& page)
@@ -55,7 +50,7 @@ class TestManualPage : public QObject {
 private slots:
     void initTestCase()
     {
-        page = readText(QStringLiteral(TALLOWMERE_MANUAL_PAGE));
+        page = readTextFile(QStringLiteral(TALLOWMERE_MANUAL_PAGE));
         QVERIFY2(!page.isEmpty(), TALLOWMERE_MANUAL_PAGE);
 
         QProcess help;
@@ -74,7 +69,7 @@ private slots:
         QDirIterator sources(QStringLiteral(TALLOWMERE_SOURCES), {QStringLiteral("*.cpp")},
                              QDir::Files, QDirIterator::Subdirectories);
         while (sources.hasNext()) {
-            const QString source = readText(sources.next());
+            const QString source = readTextFile(sources.next());
             for (auto it = key.globalMatch(source); it.hasNext();)
                 settingKeys << it.next().captured(1);
         }
