@@ -8,6 +8,11 @@ build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tool
                 libqt6svg6 fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
                 libssl3)
 
+# What scripts/package needs beyond the build: dpkg-shlibdeps for the package's library
+# dependencies, the checkers of the menu entry and the metadata, lintian, and man for the
+# manual page's check.
+package_packages=(dpkg-dev desktop-file-utils appstream lintian man-db)
+
 # Runs a command as root: directly when we are root, through sudo otherwise.
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

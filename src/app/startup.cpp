@@ -133,6 +133,7 @@ void prepareApplication()
 {
     prepareApplicationNames();
     toolkit::ProgramStyle::install();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelbrook.tallowmere"));
     toolkit::setApplicationTitle(QCoreApplication::translate("main", "Tallowmere"));
     QApplication::setWindowIcon(
         toolkit::PictureCache::icon(QStringLiteral(":/assets/tallowmere.svg")));
