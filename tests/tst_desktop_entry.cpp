@@ -1,6 +1,6 @@
 // The menu entry, the software centre's metadata and the running program name one another
 // alike, so that a desktop can tie the program's window to its entry and its icon.
-#include "shell/startup.h"
+#include "app/startup.h"
 #include "support/text_file.h"
 
 #include <QApplication>
