@@ -51,9 +51,12 @@ bool checkArrangement(FrmTallowmere& diagram)
 
 const std::array<int*, 10>& itemFlags()
 {
-    static const std::array<int*, 10> all{&gOkLblCond, &gOkLblEvapor, &gOkLbl3,   &gOkLbl4,
-                                          &gOkLbl5,    &gOkLbl6,      &gOkLabel1, &gOkLine1,
-                                          &gOkLine2,   &gOkLine5};
+    static const std::array<int*, 10> all = [] {
+        std::array<int*, 10> flags{};
+        for (size_t i = 0; i < flags.size(); ++i)
+            flags[i] = diagramFlags()[i].flag;
+        return flags;
+    }();
     return all;
 }
 

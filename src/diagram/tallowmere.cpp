@@ -121,8 +121,10 @@ void reverseArrow(const std::array<Line*, 4>& line, std::array<int, 2> atmospher
 
 int itemsRight()
 {
-    return gOkLine1 + gOkLblCond + gOkLine2 + gOkLblEvapor + gOkLbl3 + gOkLbl4 + gOkLbl5 +
-           gOkLine5 + gOkLbl6 + gOkLabel1;
+    int right = 0;
+    for (const DiagramFlag& item : diagramFlags())
+        right += *item.flag;
+    return right;
 }
 
 } // namespace
@@ -319,16 +321,8 @@ void FrmTallowmere::describeForScreenReaders()
 void FrmTallowmere::formLoad()
 {
     // The stored layout has arrow 1 and lblEvapor right, everything else muddled.
-    gOkLine1 = 1;
-    gOkLblEvapor = 1;
-    gOkLblCond = 0;
-    gOkLine2 = 0;
-    gOkLbl3 = 0;
-    gOkLbl4 = 0;
-    gOkLbl5 = 0;
-    gOkLine5 = 0;
-    gOkLbl6 = 0;
-    gOkLabel1 = 0;
+    for (const DiagramFlag& item : diagramFlags())
+        *item.flag = item.atLoad;
 }
 
 void FrmTallowmere::cmdCondens_Click()

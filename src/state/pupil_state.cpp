@@ -16,14 +16,30 @@ int gOkLine1 = 0;
 int gOkLine2 = 0;
 int gOkLine5 = 0;
 
+const std::array<DiagramFlag, 10>& diagramFlags()
+{
+    static const std::array<DiagramFlag, 10> flags{{
+        {"gOkLblCond", &gOkLblCond, 0},
+        {"gOkLblEvapor", &gOkLblEvapor, 1},
+        {"gOkLbl3", &gOkLbl3, 0},
+        {"gOkLbl4", &gOkLbl4, 0},
+        {"gOkLbl5", &gOkLbl5, 0},
+        {"gOkLbl6", &gOkLbl6, 0},
+        {"gOkLabel1", &gOkLabel1, 0},
+        {"gOkLine1", &gOkLine1, 1},
+        {"gOkLine2", &gOkLine2, 0},
+        {"gOkLine5", &gOkLine5, 0},
+    }};
+    return flags;
+}
+
 void resetPupilState()
 {
     gPupilNames.clear();
     gGoes = 0;
     gDiagramScore = 0;
-    for (int* flag : {&gOkLblCond, &gOkLblEvapor, &gOkLbl3, &gOkLbl4, &gOkLbl5, &gOkLbl6,
-                      &gOkLabel1, &gOkLine1, &gOkLine2, &gOkLine5})
-        *flag = 0;
+    for (const DiagramFlag& item : diagramFlags())
+        *item.flag = 0;
 }
 
 QString normaliseTyped(const QString& typed)

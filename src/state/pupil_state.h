@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 // The values that outlive a single screen. One instance each for the whole run; nothing is
 // saved. Only gPupilNames and gGoes carry anything from one screen to another.
@@ -21,6 +22,16 @@ extern int gOkLabel1;
 extern int gOkLine1;
 extern int gOkLine2;
 extern int gOkLine5;
+
+// The ten flags as one table, in the order the diagram's items are listed: each flag's name,
+// the flag itself, and the value every load of the diagram screen gives it (its design
+// arrangement has arrow 1 and lblEvapor right).
+struct DiagramFlag {
+    const char* name;
+    int* flag;
+    int atLoad;
+};
+const std::array<DiagramFlag, 10>& diagramFlags();
 
 // Puts every shared value back to its value at program start.
 void resetPupilState();

@@ -29,8 +29,10 @@ void diagramSolved(Program& program)
 
 QList<int> itemFlags()
 {
-    return {gOkLblCond, gOkLblEvapor, gOkLbl3,  gOkLbl4,  gOkLbl5,
-            gOkLbl6,    gOkLabel1,    gOkLine1, gOkLine2, gOkLine5};
+    QList<int> flags;
+    for (const DiagramFlag& item : diagramFlags())
+        flags << *item.flag;
+    return flags;
 }
 
 void checkArrangement(Program&)
@@ -46,9 +48,8 @@ QList<FlowRow> diagramRows()
     return {
         {"diagram: Load, after a visit that left every flag the other way",
          [](Program&) {
-             for (int* flag : {&gOkLblCond, &gOkLblEvapor, &gOkLbl3, &gOkLbl4, &gOkLbl5, &gOkLbl6,
-                               &gOkLabel1, &gOkLine1, &gOkLine2, &gOkLine5})
-                 *flag = *flag == 0 ? 1 : 0;
+             for (const DiagramFlag& item : diagramFlags())
+                 *item.flag = *item.flag == 0 ? 1 : 0;
          },
          [](Program&) {
              showScreen<FrmTallowmere>();

@@ -129,8 +129,8 @@ State observe(const Program& program)
     s.pupilNames = gPupilNames;
     s.goes = gGoes;
     s.diagramScore = gDiagramScore;
-    s.flags = {gOkLblCond, gOkLblEvapor, gOkLbl3,  gOkLbl4,  gOkLbl5,
-               gOkLbl6,    gOkLabel1,    gOkLine1, gOkLine2, gOkLine5};
+    for (size_t i = 0; i < diagramFlags().size(); ++i)
+        s.flags[i] = *diagramFlags()[i].flag;
 
     if (const FrmIntro* intro = loadedScreen<FrmIntro>())
         s.name = observeBox(*intro->txtName);

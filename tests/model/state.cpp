@@ -1,5 +1,7 @@
 #include "state.h"
 
+#include "state/pupil_state.h"
+
 #include <algorithm>
 
 namespace model {
@@ -170,11 +172,8 @@ QStringList differences(const State& e, const State& a)
     c.field(QStringLiteral("gPupilNames"), e.pupilNames, a.pupilNames);
     c.field(QStringLiteral("gGoes"), e.goes, a.goes);
     c.field(QStringLiteral("gDiagramScore"), e.diagramScore, a.diagramScore);
-    static const char* const flags[] = {"gOkLblCond", "gOkLblEvapor", "gOkLbl3",   "gOkLbl4",
-                                        "gOkLbl5",    "gOkLbl6",      "gOkLabel1", "gOkLine1",
-                                        "gOkLine2",   "gOkLine5"};
-    for (int i = 0; i < 10; ++i)
-        c.field(QString::fromLatin1(flags[i]), e.flags[i], a.flags[i]);
+    for (size_t i = 0; i < tallowmere::diagramFlags().size(); ++i)
+        c.field(QString::fromLatin1(tallowmere::diagramFlags()[i].name), e.flags[i], a.flags[i]);
     if (e.loaded(Screen::Intro) && a.loaded(Screen::Intro))
         c.field(QStringLiteral("txtName"), e.name, a.name);
     if (e.loaded(Screen::Diagram) && a.loaded(Screen::Diagram))
