@@ -1,7 +1,7 @@
 #include "program_in_process.h"
 
-#include "state/pupil_state.h"
 #include "app/startup.h"
+#include "state/pupil_state.h"
 #include "toolkit/screens.h"
 
 #include <QCoreApplication>
@@ -54,8 +54,7 @@ void quietPlatformNotes()
 void startProgramAfresh()
 {
     paintCounter();
-    toolkit::Screens::instance().reset();
-    tallowmere::resetPupilState();
+    tallowmere::resetProgramState();
     tallowmere::prepareApplication();
     tallowmere::startTallowmere();
     toolkit::Screens::instance().setEndAction([] {});

@@ -177,8 +177,6 @@ using Finding = std::function<toolkit::Item*()>;
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -207,21 +205,13 @@ private:
     std::unique_ptr<Program> program;
 };
 
-void TestAccessibility::initTestCase()
-{
-    toolkit::setChangeListener([](QObject* object, QAccessible::Event change) {
-        told.append({change, object});
-    });
-}
-
-void TestAccessibility::cleanupTestCase()
-{
-    toolkit::setChangeListener({});
-}
-
 void TestAccessibility::init()
 {
     program = std::make_unique<Program>();
+    // After the program's fresh start, which takes every listener away.
+    toolkit::setChangeListener([](QObject* object, QAccessible::Event change) {
+        told.append({change, object});
+    });
     told.clear();
 }
 

@@ -11,6 +11,7 @@
 #include "toolkit/fonts.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/print_job.h"
+#include "toolkit/process_state.h"
 #include "toolkit/program_style.h"
 
 #include <QApplication>
@@ -103,14 +104,31 @@ QTranslator* installTranslation(const QLocale& locale, const QString& name,
     return nullptr;
 }
 
+// The translations in force: the program's own and Qt's for the same language.
+QPointer<QTranslator>& programTranslation()
+{
+    static QPointer<QTranslator> program;
+    return program;
+}
+
+QPointer<QTranslator>& qtTranslation()
+{
+    static QPointer<QTranslator> qt;
+    return qt;
+}
+
+void removeTranslations()
+{
+    delete programTranslation();
+    delete qtTranslation();
+}
+
 } // namespace
 
 void installTranslations(const QLocale& locale)
 {
-    static QPointer<QTranslator> program;
-    static QPointer<QTranslator> qt;
-    delete program;
-    delete qt;
+    removeTranslations();
+    QPointer<QTranslator>& program = programTranslation();
     program = installTranslation(locale, translationName, translationFolders());
     if (!program)
         return;
@@ -118,8 +136,16 @@ void installTranslations(const QLocale& locale)
     // a box never mixes two: the language the program's translation was found for.
     const QString language =
         QFileInfo(program->filePath()).completeBaseName().mid(translationName.size() + 1);
-    qt = installTranslation(QLocale(language), QStringLiteral("qtbase"),
-                            {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+    qtTranslation() = installTranslation(QLocale(language), QStringLiteral("qtbase"),
+                                         {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+}
+
+void resetProgramState()
+{
+    toolkit::resetToolkitState();
+    resetPupilState();
+    setMoveTable({});
+    removeTranslations();
 }
 
 void prepareApplicationNames()

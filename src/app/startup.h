@@ -14,6 +14,11 @@ void prepareApplication();
 // the same language. A second call replaces what the first one loaded.
 void installTranslations(const QLocale& locale);
 
+// Everything the program keeps for the whole process back as it is at start, for a fresh
+// start in the same process: the toolkit's state, the pupil's shared values, no move table
+// and no translation.
+void resetProgramState();
+
 // Program start: the main window opens with the welcome screen maximised inside it.
 void startTallowmere();
 

@@ -1,7 +1,7 @@
 #include "program.h"
 
-#include "state/pupil_state.h"
 #include "app/startup.h"
+#include "state/pupil_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,10 +10,13 @@
 #include <QSettings>
 #include <QTest>
 
+Program::FreshStart::FreshStart()
+{
+    tallowmere::resetProgramState();
+}
+
 Program::Program()
 {
-    toolkit::Screens::instance().reset();
-    tallowmere::resetPupilState();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.filePath("user"));
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, settings_.filePath("system"));
     tallowmere::prepareApplication();
@@ -26,8 +29,7 @@ Program::Program()
 
 Program::~Program()
 {
-    toolkit::Screens::instance().reset();
-    toolkit::setPrintJobFactory(nullptr);
+    tallowmere::resetProgramState();
     settle();
 }
 

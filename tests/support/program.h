@@ -16,6 +16,12 @@ class QWidget;
 // values, with the message boxes answered by a script, End recorded instead of quitting,
 // pages printed to a recording printer, and settings in an empty folder of their own.
 class Program {
+    // First of all, before any member puts a test seam of its own in place: everything the
+    // program keeps for the process as it is at start.
+    struct FreshStart {
+        FreshStart();
+    } fresh_;
+
 public:
     Program();
     ~Program();
