@@ -1,10 +1,12 @@
 #include "printed_summary.h"
 
 #include "print_password.h"
+#include "result_folder.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/qt_print_job.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 namespace tallowmere {
 
@@ -105,9 +107,19 @@ std::unique_ptr<toolkit::PrintJob> configuredPrintJob()
     return std::make_unique<toolkit::QtPrintJob>(file);
 }
 
+std::unique_ptr<toolkit::PrintJob> printJobFor(const QString& pupilNames, int goes)
+{
+    const QString folder =
+        PrintPassword::settings().value(QStringLiteral("print/to-folder")).toString();
+    if (folder.isEmpty())
+        return toolkit::startPrintJob();
+    return std::make_unique<ResultFolderJob>(
+        folder, PrintedResult{QDateTime::currentDateTime(), pupilNames, goes});
+}
+
 bool printSummaryPage(const QString& pupilNames, int goes)
 {
-    std::unique_ptr<toolkit::PrintJob> job = toolkit::startPrintJob();
+    std::unique_ptr<toolkit::PrintJob> job = printJobFor(pupilNames, goes);
     bool printed = job->begin();
     if (printed) {
         printSummary(*job, pupilNames, goes);
