@@ -136,16 +136,22 @@ private:
 };
 
 // Files count small pages into a folder as fast as it can, each named "label number", for
-// Ann at one fixed time so that every name clashes. Waits for the start file first, so that
-// two helpers start at once.
+// Ann at one fixed time so that every name clashes. Waits for the start file first, if one is
+// given, so that two helpers start at once; files as another account, if one is given.
 int filePagesHelper(const QStringList& arguments)
 {
     const QString folderPath = arguments.value(2);
     const int count = arguments.value(3).toInt();
     const QString label = arguments.value(4);
+    const QString start = arguments.value(5);
     const QDeadlineTimer hangGuard(60000);
-    while (!QFile::exists(arguments.value(5)) && !hangGuard.hasExpired())
+    while (!start.isEmpty() && !QFile::exists(start) && !hangGuard.hasExpired())
         QThread::msleep(1);
+    if (arguments.size() > 6) {
+        const uid_t account = arguments.value(6).toUInt();
+        if (::setgid(account) != 0 || ::setuid(account) != 0)
+            return 2;
+    }
     ResultFolder folder(folderPath);
     for (int i = 0; i < count; ++i) {
         const QString scratch = folder.makeScratchFolder();
@@ -232,6 +238,8 @@ private slots:
     void folderThatCannotTakeThePage();
     void listThatCannotGrowTakesThePageBack();
     void listHeldByAnotherProgram();
+    void pupilsOwnAccountAddsToAWriteOnlyList();
+    void scratchSwappedForALinkLeavesItsTargetAlone();
     void failedPrintJob_data();
     void failedPrintJob();
 
@@ -646,6 +654,47 @@ void TestResultFolder::listHeldByAnotherProgram()
              qPrintable(job.error()));
     QCOMPARE(readAll(list), header.toUtf8());
     QCOMPARE(pagesIn(folder_.path()), QStringList());
+}
+
+// Pupils with accounts of their own: the teacher made the list for them to write, not to
+// read, and the folder theirs to add to. A pupil's page and line still arrive.
+void TestResultFolder::pupilsOwnAccountAddsToAWriteOnlyList()
+{
+    if (::geteuid() != 0)
+        QSKIP("Filing as another account needs root.");
+    const QString list = folder_.filePath(QLatin1String(ResultFolder::listName));
+    QVERIFY(writeFile(list, {}));
+    QCOMPARE(::chmod(QFile::encodeName(list).constData(), 0622), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder_.path()).constData(), 01777), 0);
+    constexpr uid_t nobody = 65534;
+
+    QProcess helper;
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--file-pages"), folder_.path(), QStringLiteral("2"),
+                  QStringLiteral("pupil"), QString(), QString::number(nobody)});
+    QVERIFY(helper.waitForFinished(60000));
+    QCOMPARE(helper.exitCode(), 0);
+
+    const QString first = resultFileName(christmas, QStringLiteral("Ann"));
+    const QString second = resultFileName(christmas, QStringLiteral("Ann"), 2);
+    QCOMPARE(linesOf(list), QStringList({"2026-12-25 14:03:07,Ann,1,Well Done!," + first,
+                                         "2026-12-25 14:03:07,Ann,2,not bad at all," + second}));
+    QCOMPARE(QFileInfo(folder_.filePath(second)).ownerId(), nobody);
+    QCOMPARE(readAll(folder_.filePath(second)), QByteArray("pupil 1"));
+}
+
+void TestResultFolder::scratchSwappedForALinkLeavesItsTargetAlone()
+{
+    ResultFolder folder(folder_.path());
+    const QString scratch = folder.makeScratchFolder();
+    QVERIFY(!scratch.isEmpty());
+    QVERIFY(QDir().rmdir(scratch));
+    QTemporaryDir elsewhere;
+    QVERIFY(writeFile(elsewhere.filePath(QStringLiteral("page.pdf")), "someone's own"));
+    QVERIFY(QFile::link(elsewhere.path(), scratch));
+    folder.removeScratchFolder(scratch);
+    QCOMPARE(readAll(elsewhere.filePath(QStringLiteral("page.pdf"))), QByteArray("someone's own"));
 }
 
 void TestResultFolder::failedPrintJob_data()

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -279,6 +280,8 @@ bool ResultFolder::failForErrno(int error)
 
 QString ResultFolder::makeScratchFolder()
 {
+    if (!isOpen())
+        return {};
     for (int tries = 0; tries < 100; ++tries) {
         const QByteArray name = scratchName();
         if (::mkdirat(folder_, name.constData(), 0700) == 0)
@@ -290,14 +293,33 @@ QString ResultFolder::makeScratchFolder()
     return {};
 }
 
+// Through the folder's own descriptor and never through a link: a scratch folder swapped for a
+// link to elsewhere must not have that place emptied.
 void ResultFolder::removeScratchFolder(const QString& scratch)
 {
-    QDir(scratch).removeRecursively();
+    const QByteArray name = QFile::encodeName(QFileInfo(scratch).fileName());
+    const int inside =
+        ::openat(folder_, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (inside < 0)
+        return;
+    DIR* entries = ::fdopendir(inside);
+    if (!entries) {
+        ::close(inside);
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+            ::unlinkat(inside, entry->d_name, 0);
+    }
+    ::closedir(entries);
+    ::unlinkat(folder_, name.constData(), AT_REMOVEDIR);
 }
 
 std::optional<QString> ResultFolder::publish(const QString& finishedPage,
                                              const PrintedResult& result, Publishing how)
 {
+    if (!isOpen())
+        return {};
     const QFileInfo page(finishedPage);
     const Descriptor scratch(
         ::open(QFile::encodeName(page.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -333,7 +355,7 @@ std::optional<QString> ResultFolder::publish(const QString& finishedPage,
         }
         // Claim the name with an empty file of our own, then move the page over it.
         const int reserved = ::openat(folder_, target.constData(),
-                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (reserved < 0) {
             if (errno == EEXIST)
                 continue;
@@ -352,13 +374,16 @@ std::optional<QString> ResultFolder::publish(const QString& finishedPage,
     return {};
 }
 
-// The results list opened for appending (and reading its last byte), never through a link and never a FIFO, a device or a
-// file with a second name elsewhere; -1 with the error set.
+// The results list opened for appending, never through a link and never a FIFO, a device or a
+// file with a second name elsewhere; -1 with the error set. A teacher may make the list
+// write-only for the pupils, so that none reads another's line: then it is opened for writing
+// alone.
 int ResultFolder::openList()
 {
-    const int list =
-        ::openat(folder_, listName,
-                 O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    constexpr int how = O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int list = ::openat(folder_, listName, O_RDWR | how, 0666);
+    if (list < 0 && errno == EACCES)
+        list = ::openat(folder_, listName, O_WRONLY | how, 0666);
     struct stat file {};
     if (list >= 0 && ::fstat(list, &file) == 0 && S_ISREG(file.st_mode) && file.st_nlink == 1)
         return list;
@@ -391,8 +416,9 @@ bool ResultFolder::appendLine(int list, const QByteArray& line)
         // The byte order mark tells spreadsheets that the names are UTF-8.
         bytes = "\xEF\xBB\xBF" + (cells.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
     } else {
-        char last = 0;
-        if (::pread(list, &last, 1, file.st_size - 1) != 1)
+        // A list opened for writing alone cannot be read back: its last line is taken as whole.
+        char last = '\n';
+        if (::pread(list, &last, 1, file.st_size - 1) != 1 && errno != EBADF)
             return failForErrno(errno);
         if (last != '\n')
             bytes = "\r\n";
