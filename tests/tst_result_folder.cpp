@@ -657,7 +657,8 @@ void TestResultFolder::listHeldByAnotherProgram()
 }
 
 // Pupils with accounts of their own: the teacher made the list for them to write, not to
-// read, and the folder theirs to add to. A pupil's page and line still arrive.
+// read, and the folder a drop box they may add to but not list. A pupil's pages and lines
+// still arrive.
 void TestResultFolder::pupilsOwnAccountAddsToAWriteOnlyList()
 {
     if (::geteuid() != 0)
@@ -665,7 +666,7 @@ void TestResultFolder::pupilsOwnAccountAddsToAWriteOnlyList()
     const QString list = folder_.filePath(QLatin1String(ResultFolder::listName));
     QVERIFY(writeFile(list, {}));
     QCOMPARE(::chmod(QFile::encodeName(list).constData(), 0622), 0);
-    QCOMPARE(::chmod(QFile::encodeName(folder_.path()).constData(), 01777), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder_.path()).constData(), 01733), 0);
     constexpr uid_t nobody = 65534;
 
     QProcess helper;

@@ -48,6 +48,13 @@ constexpr qsizetype mostNameLooked = 4096;
 constexpr int mostCopies = 9999;
 constexpr int lockPatienceMs = 5000;
 constexpr int lockRetryMs = 20;
+// A drop-box folder lets pupils add files without listing it; where the system allows, the
+// folder is opened for finding names in it only, which needs no right to read it.
+#ifdef O_PATH
+constexpr int searchOnly = O_PATH;
+#else
+constexpr int searchOnly = O_RDONLY;
+#endif
 
 // Characters a file name must not hold, here or on the Windows computers that may read the
 // folder over the network, and the ones that only look like a slash or a backslash.
@@ -239,7 +246,7 @@ ResultFolder::ResultFolder(const QString& path) : path_(path)
         return;
     }
     // The folder itself may be a link the teacher made on purpose; it is followed once here.
-    folder_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    folder_ = ::open(QFile::encodeName(path).constData(), searchOnly | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0)
         failForErrno(errno);
 }
