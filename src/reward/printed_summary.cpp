@@ -77,6 +77,18 @@ QString namesOnThePage(const QString& pupilNames)
            QChar(0x2026);
 }
 
+// The job for one pupil's page: with the "print/to-folder" setting a new file in the teacher's
+// results folder, which wins over "print/to-file"; otherwise the print jobs in force.
+std::unique_ptr<toolkit::PrintJob> printJobFor(const QString& pupilNames, int goes)
+{
+    const QString folder =
+        PrintPassword::settings().value(QStringLiteral("print/to-folder")).toString();
+    if (folder.isEmpty())
+        return toolkit::startPrintJob();
+    return std::make_unique<ResultFolderJob>(
+        folder, PrintedResult{QDateTime::currentDateTime(), pupilNames, goes});
+}
+
 } // namespace
 
 QString verdict(int goes)
@@ -105,16 +117,6 @@ std::unique_ptr<toolkit::PrintJob> configuredPrintJob()
     const QString file =
         PrintPassword::settings().value(QStringLiteral("print/to-file")).toString();
     return std::make_unique<toolkit::QtPrintJob>(file);
-}
-
-std::unique_ptr<toolkit::PrintJob> printJobFor(const QString& pupilNames, int goes)
-{
-    const QString folder =
-        PrintPassword::settings().value(QStringLiteral("print/to-folder")).toString();
-    if (folder.isEmpty())
-        return toolkit::startPrintJob();
-    return std::make_unique<ResultFolderJob>(
-        folder, PrintedResult{QDateTime::currentDateTime(), pupilNames, goes});
 }
 
 bool printSummaryPage(const QString& pupilNames, int goes)

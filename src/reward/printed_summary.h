@@ -16,10 +16,6 @@ void printSummary(toolkit::PrintJob& job, const QString& pupilNames, int goes);
 // setting names.
 std::unique_ptr<toolkit::PrintJob> configuredPrintJob();
 
-// The job for one pupil's page: with the "print/to-folder" setting a new file in the teacher's
-// results folder, which wins over "print/to-file"; otherwise the print jobs in force.
-std::unique_ptr<toolkit::PrintJob> printJobFor(const QString& pupilNames, int goes);
-
 // Prints the summary page. A failure is told to the pupil in a message box, and then nothing
 // counts as printed.
 bool printSummaryPage(const QString& pupilNames, int goes);
