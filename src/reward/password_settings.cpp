@@ -10,7 +10,9 @@ namespace tallowmere {
 namespace {
 
 const QString passwordKey = QStringLiteral("print/password");
-const QStringList knownKeys{passwordKey, QStringLiteral("print/to-file")};
+// Every setting the program reads, in either file.
+const QStringList knownKeys{passwordKey, QStringLiteral("print/to-file"),
+                            QStringLiteral("print/to-folder")};
 
 // "[print] password" for the key "print/password", as a teacher finds it in the file.
 QString asWritten(const QString& key)
@@ -28,9 +30,12 @@ QString unknownKeyProblem(const QString& path, const QString& key)
             return SettingsFile::tr("%1: the setting \"%2\" is not known; names are "
                                     "case-sensitive (did you mean \"%3\"?).")
                 .arg(path, asWritten(key), asWritten(known));
-    return SettingsFile::tr("%1: the setting \"%2\" is not known (known are \"[print] password\" "
-                            "and \"[print] to-file\").")
-        .arg(path, asWritten(key));
+    QStringList known;
+    for (const QString& each : knownKeys)
+        known << QStringLiteral("\"%1\"").arg(asWritten(each));
+    //: %3 lists the settings the program knows, each in quotes, separated by commas.
+    return SettingsFile::tr("%1: the setting \"%2\" is not known (known are %3).")
+        .arg(path, asWritten(key), known.join(QStringLiteral(", ")));
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "printed_summary.h"
 
 #include "print_password.h"
+#include "result_folder.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/qt_print_job.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 namespace tallowmere {
 
@@ -75,6 +77,18 @@ QString namesOnThePage(const QString& pupilNames)
            QChar(0x2026);
 }
 
+// The job for one pupil's page: with the "print/to-folder" setting a new file in the teacher's
+// results folder, which wins over "print/to-file"; otherwise the print jobs in force.
+std::unique_ptr<toolkit::PrintJob> printJobFor(const QString& pupilNames, int goes)
+{
+    const QString folder =
+        PrintPassword::settings().value(QStringLiteral("print/to-folder")).toString();
+    if (folder.isEmpty())
+        return toolkit::startPrintJob();
+    return std::make_unique<ResultFolderJob>(
+        folder, PrintedResult{QDateTime::currentDateTime(), pupilNames, goes});
+}
+
 } // namespace
 
 QString verdict(int goes)
@@ -107,7 +121,7 @@ std::unique_ptr<toolkit::PrintJob> configuredPrintJob()
 
 bool printSummaryPage(const QString& pupilNames, int goes)
 {
-    std::unique_ptr<toolkit::PrintJob> job = toolkit::startPrintJob();
+    std::unique_ptr<toolkit::PrintJob> job = printJobFor(pupilNames, goes);
     bool printed = job->begin();
     if (printed) {
         printSummary(*job, pupilNames, goes);
