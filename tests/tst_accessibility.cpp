@@ -339,7 +339,8 @@ void TestAccessibility::labelBoxesReadTheirCaptionAndTellWhenItChanges()
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Combustion"));
     QCOMPARE(box->text(QAccessible::Description),
              QStringLiteral("On the arrow between the decomposers and the atmosphere"));
-    QCOMPARE(nameOf(diagram.cmdCondens), QStringLiteral("Next"));
+    QCOMPARE(nameOf(diagram.cmdCondens),
+             QStringLiteral("Next: the arrow between the decomposers and the atmosphere"));
     QCOMPARE(descriptionOf(diagram.cmdCondens),
              QStringLiteral("Changes the label box that reads Combustion"));
 
@@ -386,7 +387,8 @@ void TestAccessibility::reverseArrowButtonsSayWhereTheirArrowPoints()
                                         "from the atmosphere, into %1")
                              .arg(node);
 
-    QCOMPARE(nameOf(reverse), QStringLiteral("Reverse Arrow"));
+    QCOMPARE(nameOf(reverse),
+             QStringLiteral("Reverse Arrow: between %1 and the atmosphere").arg(node));
     QCOMPARE(descriptionOf(reverse), intoTheAtmosphereAtLoad ? into : away);
     QCOMPARE(nameOf(shaft), intoTheAtmosphereAtLoad ? into : away);
     QCOMPARE(spoken(shaft)->role(), QAccessible::Graphic);

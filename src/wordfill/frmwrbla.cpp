@@ -78,6 +78,16 @@ FrmWrongBlank::FrmWrongBlank() : Form(formDesign())
     // The foot line reaches below the designed window; the window grows to show it whole.
     fitClientToLayout();
     cmdReTry->setFocus();
+    // The pupil hears the result as the window opens, before the focus lands on "Try Again...".
+    setSpokenDescription(this,
+                         [this] {
+                             int right = 0;
+                             for (int k = 1; k <= 13; ++k)
+                                 right += picHap(k)->isVisibleTo(this) ? 1 : 0;
+                             return tr("%1 of %2 right").arg(right).arg(13);
+                         },
+                         {lblTries});
+    readInColumns(client(), {{0, 0, 3480, 4200}, {3480, 0, 3480, 4200}});
 
     connect(cmdReTry, &QAbstractButton::clicked, this, &FrmWrongBlank::cmdReTry_Click);
 }
