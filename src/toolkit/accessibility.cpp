@@ -6,12 +6,15 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -336,6 +339,92 @@ QAccessible::Role windowRole(const Form& form)
                                                                    : QAccessible::Dialog;
 }
 
+// A command that stands on a menu bar itself, with no menu under it. Qt runs such a command
+// inside the screen reader's request to press it, and a command that opens a message box would
+// keep the reader waiting for its answer until the box is closed; here it runs just after.
+class MenuBarCommandAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MenuBarCommandAccessible(QAction* action, QMenuBar* bar) : action_(action), bar_(bar) {}
+
+    static QMenuBar* barOf(const QAction& action)
+    {
+        if (action.menu() || action.isSeparator())
+            return nullptr;
+        for (QObject* holder : action.associatedObjects()) {
+            if (auto* bar = qobject_cast<QMenuBar*>(holder))
+                return bar;
+        }
+        return nullptr;
+    }
+
+    bool isValid() const override { return action_ && bar_; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(bar_);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!action_)
+            return {};
+        switch (t) {
+        case QAccessible::Name:
+            return QString(action_->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        case QAccessible::Accelerator:
+            return action_->shortcut().toString(QKeySequence::NativeText);
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect place = bar_->actionGeometry(action_);
+        return QRect(bar_->mapToGlobal(place.topLeft()), place.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.disabled = !action_ || !action_->isEnabled() || !bar_->isEnabled();
+        state.invisible = !action_ || !action_->isVisible() || !bar_->isVisible();
+        state.focusable = true;
+        state.hotTracked = bar_ && bar_->activeAction() == action_;
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString&) const override
+    {
+        return {text(QAccessible::Accelerator)};
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && action_ && action_->isEnabled())
+            QTimer::singleShot(0, action_, &QAction::trigger);
+    }
+
+private:
+    QPointer<QAction> action_;
+    QPointer<QMenuBar> bar_;
+};
+
 class FormAccessible : public QAccessibleWidget {
 public:
     explicit FormAccessible(Form* form) : QAccessibleWidget(form) {}
@@ -355,6 +444,11 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
         return new SurfaceAccessible(surface);
     if (auto* form = qobject_cast<Form*>(object); form && form->isWindow())
         return new FormAccessible(form);
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        if (QMenuBar* bar = MenuBarCommandAccessible::barOf(*action))
+            return new MenuBarCommandAccessible(action, bar);
+        return nullptr;
+    }
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget && widget->property(roleProperty).isValid())
         return new QAccessibleWidget(
