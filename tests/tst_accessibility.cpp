@@ -191,6 +191,19 @@ const Opening openSolvedDiagram = [] {
     return static_cast<QWidget*>(&diagram);
 };
 
+// A row for each screen, in the order of the pupil's road.
+void addEveryScreen()
+{
+    QTest::addColumn<Opening>("open");
+    QTest::newRow("welcome") << openWelcome;
+    QTest::newRow("diagram") << openDiagram;
+    QTest::newRow("word fill") << openFill;
+    QTest::newRow("feedback") << openFeedback;
+    QTest::newRow("congratulations") << openSmiley;
+    QTest::newRow("end") << openEnd;
+    QTest::newRow("exit") << openExit;
+}
+
 // One of the diagram's buttons.
 using ButtonOf = std::function<toolkit::Command3D*(const FrmTallowmere&)>;
 
@@ -290,14 +303,7 @@ void TestAccessibility::cleanup()
 
 void TestAccessibility::everyControlAndPictureHasANameAndEveryChildItsParent_data()
 {
-    QTest::addColumn<Opening>("open");
-    QTest::newRow("welcome") << openWelcome;
-    QTest::newRow("diagram") << openDiagram;
-    QTest::newRow("word fill") << openFill;
-    QTest::newRow("feedback") << openFeedback;
-    QTest::newRow("congratulations") << openSmiley;
-    QTest::newRow("end") << openEnd;
-    QTest::newRow("exit") << openExit;
+    addEveryScreen();
     QTest::newRow("empty main window") << openEmptyMainWindow;
 }
 
@@ -354,16 +360,9 @@ void TestAccessibility::hotspotsStayHiddenFromScreenReaders()
 
 void TestAccessibility::everyFocusableControlHasANameOfItsOwn_data()
 {
-    QTest::addColumn<Opening>("open");
-    QTest::newRow("welcome") << openWelcome;
-    QTest::newRow("diagram") << openDiagram;
+    addEveryScreen();
     // Solved, three label boxes read "Respiration".
     QTest::newRow("diagram solved") << openSolvedDiagram;
-    QTest::newRow("word fill") << openFill;
-    QTest::newRow("feedback") << openFeedback;
-    QTest::newRow("congratulations") << openSmiley;
-    QTest::newRow("end") << openEnd;
-    QTest::newRow("exit") << openExit;
 }
 
 void TestAccessibility::everyFocusableControlHasANameOfItsOwn()
