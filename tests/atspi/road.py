@@ -11,6 +11,7 @@ of the word fill ever goes out.
 Usage: road.py PROGRAM. Exits 77 (skipped) when no display, bus or AT-SPI client can be had.
 """
 
+import ctypes
 import os
 import re
 import shutil
@@ -56,6 +57,16 @@ def check(condition, message):
         raise RoadFailure(message)
 
 
+def end_with_the_test():
+    """Run in each child: it is stopped when the test itself dies, even by SIGKILL."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def stop_on_signal(number, frame):
+    raise RoadFailure("stopped by signal %d" % number)
+
+
 # ---- The desktop: a display, a window manager, a session bus and the AT-SPI bus ----------
 
 
@@ -67,7 +78,7 @@ class Desktop:
 
     def start(self, command, env=None, **kwargs):
         process = subprocess.Popen(command, env=env or self.env, start_new_session=True,
-                                   **kwargs)
+                                   preexec_fn=end_with_the_test, **kwargs)
         self.processes.append(process)
         return process
 
@@ -582,6 +593,8 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__)
         return 2
+    # A timeout's SIGTERM still takes down everything the test started.
+    signal.signal(signal.SIGTERM, stop_on_signal)
     desktop = Desktop()
     try:
         desktop.start_display()
