@@ -40,6 +40,8 @@ SOLUTION = [
     ("Reverse Arrow: between the animals and the atmosphere", 1),
     ("Reverse Arrow: between the factory and the atmosphere", 1),
 ]
+# The roles a window is read with; a focused window is not the focused control.
+WINDOW_ROLES = ("frame", "dialog", "alert", "internal frame")
 # Nothing waits longer than this; it only keeps a broken program from hanging the suite.
 PATIENCE = 10.0
 
@@ -294,12 +296,14 @@ class Reader:
         return node
 
     def focused(self):
-        for window in self.windows():
-            for node in self.nodes(window):
-                state = node.getState()
-                if state.contains(self.pyatspi.STATE_FOCUSED) and node.getRoleName() not in (
-                        "frame", "dialog", "alert", "internal frame"):
-                    return node
+        """The control with the keyboard focus in the active window, as a reader follows it."""
+        active = [w for w in self.windows() if w.getState().contains(self.pyatspi.STATE_ACTIVE)]
+        for window in active:
+            found = [node for node in self.nodes(window)
+                     if node.getState().contains(self.pyatspi.STATE_FOCUSED)
+                     and node.getRoleName() not in WINDOW_ROLES]
+            if found:
+                return found[-1]
         return None
 
     def expect_focus(self, role, name):
@@ -359,8 +363,8 @@ def focusable_names_are_unique(reader, window):
     names = {}
     for node in reader.nodes(window):
         if node.getState().contains(reader.pyatspi.STATE_FOCUSABLE) and node.getRoleName() not in (
-                "frame", "dialog", "alert", "filler", "internal frame", "layered pane",
-                "menu bar", "menu", "menu item", "popup menu"):
+                WINDOW_ROLES + ("filler", "layered pane", "menu bar", "menu", "menu item",
+                                "popup menu")):
             names.setdefault(node.name, []).append(node.getRoleName())
     twice = {name: roles for name, roles in names.items() if len(roles) > 1 or not name}
     check(not twice, "controls of '%s' a reader cannot tell apart: %s" % (window.name, twice))
@@ -378,15 +382,16 @@ def expect_window(reader, role, name):
 def expect_opened(reader, mark, window_name):
     """A window that opens is announced by its activation, as a reader hears windows."""
     reader.wait_heard(mark, "'%s' to be announced as it opens" % window_name, "window:activate",
-                      lambda h: h.name == window_name)
+                      lambda h: (h.name or "").strip() == window_name)
 
 
-def press_and_open(reader, root, button, role, title):
+def press_and_open(reader, root, button, role, title, focus):
     """Presses a button that opens a window, and checks the window as a reader meets it."""
     mark = len(reader.heard)
     reader.press("push button", button, root)
     window = expect_window(reader, role, title)
     expect_opened(reader, mark, title)
+    reader.expect_focus("push button", focus)
     focusable_names_are_unique(reader, window)
     return window
 
@@ -396,23 +401,26 @@ def welcome(reader):
     reader.expect_focus("text", "Your name(s)")
     focusable_names_are_unique(reader, main)
     reader.type_text(PUPIL)
-    reader.key(RETURN)
-
-
-def confirmation(reader):
     mark = len(reader.heard)
+    reader.key(RETURN)
+    return mark
+
+
+def confirmation(reader, mark):
     alert = expect_window(reader, "alert", "Check your name.")
-    reader.wait_for("the focus in the question", lambda: reader.window_of(
-        reader.focused()).name == "Check your name." and reader.focused())
+    expect_opened(reader, mark, "Check your name.")
+    reader.expect_focus("push button", "Yes")
     check(any(PUPIL in (n.name or "") for n in reader.nodes(alert)),
           "the question does not read back the names typed")
     focusable_names_are_unique(reader, alert)
+    mark = len(reader.heard)
     reader.press("push button", "Yes", alert)
     return mark
 
 
-def diagram(reader):
+def diagram(reader, mark):
     window = expect_window(reader, "frame", "Zelbrook's Tallowmere")
+    expect_opened(reader, mark, "Zelbrook's Tallowmere")
     reader.expect_focus("push button",
                         "Next: the arrow between the decomposers and the atmosphere")
     names = focusable_names_are_unique(reader, window)
@@ -488,10 +496,10 @@ def fill_blanks(reader, main, numbers):
 
 
 def feedback(reader, main):
-    window = press_and_open(reader, main, "Check Your Answers", "dialog", "WRONG!")
+    window = press_and_open(reader, main, "Check Your Answers", "dialog", "WRONG!",
+                            "Try Again...")
     check(window.description == "4 of 13 right",
           "the feedback window reads '%s' as its result" % window.description)
-    reader.expect_focus("push button", "Try Again...")
     # Read as the pupil sees it, the left column first, then the right one.
     words = [n.name for n in reader.nodes(window) if n.getRoleName() == "label"
              and n.description.startswith("Blank ")]
@@ -505,7 +513,8 @@ def feedback(reader, main):
 
 
 def congratulations(reader, main):
-    window = press_and_open(reader, main, "Check Your Answers", "dialog", "Congratulations!")
+    window = press_and_open(reader, main, "Check Your Answers", "dialog", "Congratulations!",
+                            "Print Text")
     reader.press("push button", "Print Text", window)
 
 
@@ -527,8 +536,10 @@ def password(reader, page):
              if any(PASSWORD[:n] in t for t in h.texts() for n in (1, 2, 3) if t)
              or (h.type.startswith("object:text-changed") and h.role == "password text")]
     check(not leaks, "the password goes out on the bus: %s" % leaks)
+    mark = len(reader.heard)
     reader.press("push button", "OK", window)
     end = expect_window(reader, "dialog", "Well Done!")
+    expect_opened(reader, mark, "Well Done!")
     check(os.path.getsize(page) > 0, "nothing was printed into " + page)
     return end
 
@@ -536,7 +547,8 @@ def password(reader, page):
 def end_and_exit(reader, end):
     reader.expect_focus("push button", "Exit Program")
     focusable_names_are_unique(reader, end)
-    about = press_and_open(reader, end, "Exit Program", "dialog", "About this Program.")
+    about = press_and_open(reader, end, "Exit Program", "dialog", "About this Program.",
+                           "Quit.")
     reader.press("push button", "Quit.", about)
 
 
@@ -576,9 +588,8 @@ def walk_the_road(desktop, program):
 def walk(reader, page):
     # Read the whole tree once: a reader hears only of objects it has met.
     list(reader.nodes(reader.app))
-    welcome(reader)
-    confirmation(reader)
-    mark = diagram(reader)
+    mark = confirmation(reader, welcome(reader))
+    mark = diagram(reader, mark)
     main = word_fill(reader, mark)
     fill_blanks(reader, main, range(1, 5))
     feedback(reader, main)
