@@ -40,6 +40,13 @@ SOLUTION = [
     ("Reverse Arrow: between the animals and the atmosphere", 1),
     ("Reverse Arrow: between the factory and the atmosphere", 1),
 ]
+# The Return key's keysym.
+RETURN = 0xff0d
+# The events a screen reader listens to, and the test with it.
+LISTENED = ("object:property-change:accessible-name",
+            "object:property-change:accessible-description", "object:text-changed",
+            "object:state-changed:focused", "object:state-changed:showing",
+            "object:children-changed", "window:activate", "window:create", "focus:")
 # The roles a window is read with; a focused window is not the focused control.
 WINDOW_ROLES = ("frame", "dialog", "alert", "internal frame")
 # Nothing waits longer than this; it only keeps a broken program from hanging the suite.
@@ -182,7 +189,6 @@ class Heard:
 
     def __init__(self, event):
         self.type = event.type
-        self.detail1 = event.detail1
         # Inserted text comes as the event's data; other events carry objects there.
         self.data = event.any_data if isinstance(event.any_data, str) else ""
         source = event.source
@@ -210,18 +216,10 @@ class Reader:
         self.heard = []
         self.app = None
         self.listener = lambda event: self.heard.append(Heard(event))
-        pyatspi.Registry.registerEventListener(
-            self.listener, "object:property-change:accessible-name",
-            "object:property-change:accessible-description", "object:text-changed",
-            "object:state-changed:focused", "object:state-changed:showing",
-            "object:children-changed", "window:activate", "window:create", "focus:")
+        pyatspi.Registry.registerEventListener(self.listener, *LISTENED)
 
     def close(self):
-        self.pyatspi.Registry.deregisterEventListener(
-            self.listener, "object:property-change:accessible-name",
-            "object:property-change:accessible-description", "object:text-changed",
-            "object:state-changed:focused", "object:state-changed:showing",
-            "object:children-changed", "window:activate", "window:create", "focus:")
+        self.pyatspi.Registry.deregisterEventListener(self.listener, *LISTENED)
 
     def pump(self, seconds=0.0):
         deadline = time.monotonic() + seconds
@@ -290,11 +288,6 @@ class Reader:
     def wait_find(self, role, name, root=None):
         return self.wait_for("%s '%s'" % (role, name), lambda: self.find(role, name, root))
 
-    def window_of(self, node):
-        while node.parent is not None and node.parent.getRoleName() != "application":
-            node = node.parent
-        return node
-
     def focused(self):
         """The control with the keyboard focus in the active window, as a reader follows it."""
         active = [w for w in self.windows() if w.getState().contains(self.pyatspi.STATE_ACTIVE)]
@@ -351,9 +344,6 @@ class Reader:
 
     def wait_heard(self, mark, what, kind, predicate=lambda heard: True):
         return self.wait_for(what, lambda: self.heard_since(mark, kind, predicate))
-
-
-RETURN = 0xff0d
 
 
 # ---- The road ---------------------------------------------------------------------------
@@ -556,9 +546,10 @@ def nothing_secret_went_out(reader):
     for heard in reader.heard:
         for text in heard.texts():
             check(PASSWORD not in (text or ""), "the password was heard in %r" % heard)
-        if heard.role == "label" and heard.type.startswith("object:property-change"):
-            check(not ONLY_IN_BLANKS.search(str(heard.data)) or heard.description == "",
-                  "a paragraph told a hidden word: %r" % heard)
+        # A paragraph of the word fill is the one text that reads its blanks.
+        if "(blank " in heard.name:
+            check(not ONLY_IN_BLANKS.search(heard.name), "a paragraph told a hidden word: %r" %
+                  heard)
 
 
 def walk_the_road(desktop, program):
