@@ -12,6 +12,7 @@ Usage: road.py PROGRAM. Exits 77 (skipped) when no display, bus or AT-SPI client
 """
 
 import ctypes
+import importlib.util
 import os
 import re
 import shutil
@@ -558,10 +559,7 @@ def walk_the_road(desktop, program):
                XDG_CONFIG_HOME=config, XDG_CONFIG_DIRS=os.path.join(desktop.folder, "system"),
                LANGUAGE="en", LC_ALL="C.UTF-8")
     app = desktop.start([program], env=env)
-    try:
-        reader = Reader(app.pid)
-    except ImportError as error:
-        raise Skip("no AT-SPI client for Python: %s" % error)
+    reader = Reader(app.pid)
     reader.connect()
     try:
         walk(reader, page)
@@ -599,6 +597,9 @@ def main():
     signal.signal(signal.SIGTERM, stop_on_signal)
     desktop = Desktop()
     try:
+        # Looked for, not imported: the client must meet the test's own bus, set up below.
+        if importlib.util.find_spec("pyatspi") is None:
+            raise Skip("python3-pyatspi is not installed for " + sys.executable)
         desktop.start_display()
         desktop.start_window_manager()
         desktop.start_buses()
