@@ -13,6 +13,11 @@ build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tool
 # manual page's check.
 package_packages=(dpkg-dev desktop-file-utils appstream lintian man-db)
 
+# The screen-reader road test: a display of its own (Xvfb, with xdpyinfo and xprop to see it is
+# up) and a window manager, a private session bus, the AT-SPI registry, and Debian's Python
+# client of it.
+atspi_packages=(xvfb x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi)
+
 # Runs a command as root: directly when we are root, through sudo otherwise.
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then

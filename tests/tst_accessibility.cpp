@@ -1,4 +1,5 @@
 #include "diagram/tallowmere.h"
+#include "flow/steps.h"
 #include "reward/frmsmile.h"
 #include "shell/frmabout.h"
 #include "shell/frmend.h"
@@ -12,7 +13,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
@@ -34,6 +37,18 @@ bool wasTold(QAccessible::Event change, const QObject* object)
 {
     return std::any_of(told.begin(), told.end(),
                        [&](const Told& t) { return t.change == change && t.object == object; });
+}
+
+// Every change that the toolkit lets through to the platform's screen readers.
+struct Sent {
+    QAccessible::Event change;
+    QPointer<QObject> object;
+};
+QList<Sent> sent;
+
+void recordSent(QAccessibleEvent* event)
+{
+    sent.append({event->type(), event->object()});
 }
 
 QAccessibleInterface* spoken(QObject* object)
@@ -169,6 +184,42 @@ const Opening openEmptyMainWindow = [] {
     return static_cast<QWidget*>(&mainWindow());
 };
 
+const Opening openSolvedDiagram = [] {
+    FrmTallowmere& diagram = showScreen<FrmTallowmere>();
+    solveDiagram(diagram);
+    Program::settle();
+    return static_cast<QWidget*>(&diagram);
+};
+
+// A row for each screen, in the order of the pupil's road.
+void addEveryScreen()
+{
+    QTest::addColumn<Opening>("open");
+    QTest::newRow("welcome") << openWelcome;
+    QTest::newRow("diagram") << openDiagram;
+    QTest::newRow("word fill") << openFill;
+    QTest::newRow("feedback") << openFeedback;
+    QTest::newRow("congratulations") << openSmiley;
+    QTest::newRow("end") << openEnd;
+    QTest::newRow("exit") << openExit;
+}
+
+// One of the diagram's buttons.
+using ButtonOf = std::function<toolkit::Command3D*(const FrmTallowmere&)>;
+
+// Types the given words into the first blanks, one a blank, and checks the answers.
+FrmWrongBlank* checkAfterTyping(const QStringList& words)
+{
+    FrmFill& fill = openWordFill();
+    const auto blanks = fill.blanks();
+    for (int k = 0; k < words.size(); ++k) {
+        blanks[k]->setFocus();
+        typeInto(blanks[k], words[k]);
+    }
+    click(fill.cmdCheck);
+    return loadedScreen<FrmWrongBlank>();
+}
+
 // A drawn item of the screen in front.
 using Finding = std::function<toolkit::Item*()>;
 
@@ -177,6 +228,7 @@ using Finding = std::function<toolkit::Item*()>;
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -184,6 +236,22 @@ private slots:
     void everyControlAndPictureHasANameAndEveryChildItsParent();
     void hotspotsStayHiddenFromScreenReaders_data();
     void hotspotsStayHiddenFromScreenReaders();
+
+    void everyFocusableControlHasANameOfItsOwn_data();
+    void everyFocusableControlHasANameOfItsOwn();
+    void nextAndReverseButtonsAreNamedByTheirPlace_data();
+    void nextAndReverseButtonsAreNamedByTheirPlace();
+    void screensAreReadAsWindowsOrDialogs_data();
+    void screensAreReadAsWindowsOrDialogs();
+    void theMainWindowsNewTitleIsTold();
+    void menuBarCommandsRunAfterTheReadersPress();
+
+    void feedbackTellsItsResult_data();
+    void feedbackTellsItsResult();
+    void feedbackIsReadColumnByColumn();
+    void theWordListButtonTellsTheWordShown();
+    void maskedTypingNeverReachesScreenReaders_data();
+    void maskedTypingNeverReachesScreenReaders();
 
     void welcomeTextSaysWhatStandsInItsGaps();
     void panelsAndFramesReadTheirCaptions();
@@ -205,6 +273,13 @@ private:
     std::unique_ptr<Program> program;
 };
 
+void TestAccessibility::initTestCase()
+{
+    // Installed before any screen is made, so that the toolkit's own handler passes what it
+    // lets through on to this one.
+    QAccessible::installUpdateHandler(recordSent);
+}
+
 void TestAccessibility::init()
 {
     program = std::make_unique<Program>();
@@ -213,6 +288,7 @@ void TestAccessibility::init()
         told.append({change, object});
     });
     told.clear();
+    sent.clear();
 }
 
 void TestAccessibility::cleanup()
@@ -222,14 +298,7 @@ void TestAccessibility::cleanup()
 
 void TestAccessibility::everyControlAndPictureHasANameAndEveryChildItsParent_data()
 {
-    QTest::addColumn<Opening>("open");
-    QTest::newRow("welcome") << openWelcome;
-    QTest::newRow("diagram") << openDiagram;
-    QTest::newRow("word fill") << openFill;
-    QTest::newRow("feedback") << openFeedback;
-    QTest::newRow("congratulations") << openSmiley;
-    QTest::newRow("end") << openEnd;
-    QTest::newRow("exit") << openExit;
+    addEveryScreen();
     QTest::newRow("empty main window") << openEmptyMainWindow;
 }
 
@@ -284,6 +353,217 @@ void TestAccessibility::hotspotsStayHiddenFromScreenReaders()
     QVERIFY(!found || found->object() != spot);
 }
 
+void TestAccessibility::everyFocusableControlHasANameOfItsOwn_data()
+{
+    addEveryScreen();
+    // Solved, three label boxes read "Respiration".
+    QTest::newRow("diagram solved") << openSolvedDiagram;
+}
+
+void TestAccessibility::everyFocusableControlHasANameOfItsOwn()
+{
+    QFETCH(Opening, open);
+    QWidget* window = open();
+    Program::settle();
+    QMap<QString, QStringList> holders;
+    for (QAccessibleInterface* node : nodesOf(window)) {
+        if (node->state().focusable && node->object() && node->object()->isWidgetType() &&
+            !static_cast<QWidget*>(node->object())->isWindow())
+            holders[node->text(QAccessible::Name)] << describe(node);
+    }
+    QVERIFY(!holders.isEmpty());
+    for (auto it = holders.cbegin(); it != holders.cend(); ++it)
+        QVERIFY2(it.value().size() == 1, qPrintable(it.value().join(QLatin1Char('\n'))));
+}
+
+void TestAccessibility::nextAndReverseButtonsAreNamedByTheirPlace_data()
+{
+    QTest::addColumn<ButtonOf>("button");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Next by the decomposers' arrow")
+        << ButtonOf(&FrmTallowmere::cmdCondens)
+        << "Next: the arrow between the decomposers and the atmosphere";
+    QTest::newRow("Next by the animals' arrow")
+        << ButtonOf(&FrmTallowmere::lblEvap)
+        << "Next: the arrow between the animals and the atmosphere";
+    QTest::newRow("Next under the decomposers")
+        << ButtonOf(&FrmTallowmere::Command3D1) << "Next: the name of the decomposers";
+    QTest::newRow("Reverse Arrow by the factory")
+        << ButtonOf(&FrmTallowmere::cmdReverse3)
+        << "Reverse Arrow: between the factory and the atmosphere";
+}
+
+void TestAccessibility::nextAndReverseButtonsAreNamedByTheirPlace()
+{
+    QFETCH(ButtonOf, button);
+    QFETCH(QString, name);
+    openSolvedDiagram();
+    toolkit::Command3D* pressed = button(*loadedScreen<FrmTallowmere>());
+    QCOMPARE(nameOf(pressed), name);
+    // What the button shows now is its description, never its name.
+    const QString before = descriptionOf(pressed);
+    click(pressed);
+    QVERIFY(descriptionOf(pressed) != before);
+    QCOMPARE(nameOf(pressed), name);
+}
+
+void TestAccessibility::screensAreReadAsWindowsOrDialogs_data()
+{
+    QTest::addColumn<Opening>("open");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::newRow("main window") << openWelcome << QAccessible::Window;
+    QTest::newRow("diagram") << openDiagram << QAccessible::Window;
+    QTest::newRow("feedback") << openFeedback << QAccessible::Dialog;
+    QTest::newRow("congratulations") << openSmiley << QAccessible::Dialog;
+    QTest::newRow("end") << openEnd << QAccessible::Dialog;
+    QTest::newRow("exit") << openExit << QAccessible::Dialog;
+}
+
+void TestAccessibility::screensAreReadAsWindowsOrDialogs()
+{
+    QFETCH(Opening, open);
+    QFETCH(QAccessible::Role, role);
+    QWidget* window = open();
+    Program::settle();
+    QCOMPARE(spoken(window)->role(), role);
+    QCOMPARE(nameOf(window), window->windowTitle());
+}
+
+void TestAccessibility::theMainWindowsNewTitleIsTold()
+{
+    told.clear();
+    openWordFill();
+    QCOMPARE(nameOf(&mainWindow()), QStringLiteral("Tallowmere - [Word Fill]"));
+    QVERIFY(wasTold(QAccessible::NameChanged, &mainWindow()));
+}
+
+void TestAccessibility::menuBarCommandsRunAfterTheReadersPress()
+{
+    FrmTallowmere& diagram = showScreen<FrmTallowmere>();
+    Program::settle();
+    QAccessibleInterface* check = spoken(diagram.mnuCheck);
+    QCOMPARE(check->role(), QAccessible::MenuItem);
+    QCOMPARE(check->text(QAccessible::Name), QStringLiteral("Check Arrangement"));
+    QCOMPARE(check->parent()->object(), diagram.menuBar());
+    QCOMPARE(check->parent()->indexOfChild(check), 1);
+    const auto asked = program->dialogs.messages.size();
+    check->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // The press returns to the reader before the check opens its message box.
+    QCOMPARE(program->dialogs.messages.size(), asked);
+    Program::settle();
+    QCOMPARE(program->dialogs.messages.size(), asked + 1);
+}
+
+void TestAccessibility::feedbackTellsItsResult_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("nothing typed") << QStringList() << "0 of 13 right";
+    QTest::newRow("a wrong word") << QStringList{"animals"} << "0 of 13 right";
+    QTest::newRow("four right") << QStringList{"plants", "photosynthesis", "water", "glucose"}
+                                << "4 of 13 right";
+    QTest::newRow("right after a wrong one")
+        << QStringList{"water", "photosynthesis"} << "1 of 13 right";
+}
+
+void TestAccessibility::feedbackTellsItsResult()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, result);
+    FrmWrongBlank* feedback = checkAfterTyping(typed);
+    QVERIFY(feedback && feedback->isVisible());
+    QCOMPARE(descriptionOf(feedback), result);
+    // Nothing new is drawn for it.
+    QCOMPARE(feedback->windowTitle(), QStringLiteral("WRONG!"));
+}
+
+void TestAccessibility::feedbackIsReadColumnByColumn()
+{
+    FrmWrongBlank& feedback = feedbackAfterTyping(QStringLiteral("plants"));
+    QAccessibleInterface* client = spoken(feedback.client());
+    QStringList order;
+    for (int i = 0; i < client->childCount(); ++i) {
+        QAccessibleInterface* node = client->child(i);
+        if (node->state().invisible)
+            continue;
+        const QString blank = node->text(QAccessible::Description);
+        order << (blank.startsWith(QLatin1String("Blank ")) ? blank
+                                                            : node->text(QAccessible::Name));
+    }
+    QStringList expected;
+    for (int k = 1; k <= 13; ++k)
+        expected << QStringLiteral("Blank %1").arg(k) << (k == 1 ? "right" : "wrong");
+    expected << "Try Again..."
+             << "You have had"
+             << "1"
+             << "go.";
+    QCOMPARE(order, expected);
+}
+
+void TestAccessibility::theWordListButtonTellsTheWordShown()
+{
+    FrmFill& fill = openWordFill();
+    QCOMPARE(descriptionOf(fill.Command3D1), QString());
+    click(fill.Command3D1);
+    for (const char* word : {"dioxide", "plants", "carbon"}) {
+        told.clear();
+        emit fill.Timer1->timer();
+        Program::settle();
+        QCOMPARE(descriptionOf(fill.Command3D1), QString::fromLatin1(word));
+        // Told once a word: the word going and the next one coming are one change.
+        QCOMPARE(std::count_if(told.begin(), told.end(),
+                               [&](const Told& t) {
+                                   return t.object == fill.Command3D1 &&
+                                          t.change == QAccessible::DescriptionChanged;
+                               }),
+                 1);
+    }
+    click(fill.Command3D1);
+    QCOMPARE(descriptionOf(fill.Command3D1), QString());
+}
+
+void TestAccessibility::maskedTypingNeverReachesScreenReaders_data()
+{
+    QTest::addColumn<QLineEdit::EchoMode>("echo");
+    QTest::addColumn<bool>("heard");
+    QTest::newRow("password") << QLineEdit::Password << false;
+    QTest::newRow("no echo") << QLineEdit::NoEcho << false;
+    QTest::newRow("shown while typed") << QLineEdit::PasswordEchoOnEdit << false;
+    QTest::newRow("plain text") << QLineEdit::Normal << true;
+}
+
+void TestAccessibility::maskedTypingNeverReachesScreenReaders()
+{
+    QFETCH(QLineEdit::EchoMode, echo);
+    QFETCH(bool, heard);
+    QLineEdit field;
+    field.setEchoMode(echo);
+    // Offscreen no screen reader listens and Qt passes nothing on, so the changes a line edit
+    // makes as it is typed into and cleared go to the toolkit's handler directly.
+    const QAccessible::UpdateHandler toolkitHandler = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(toolkitHandler);
+    QVERIFY(toolkitHandler && toolkitHandler != recordSent);
+    QAccessibleTextInsertEvent typed(&field, 0, QStringLiteral("QX7"));
+    QAccessibleTextRemoveEvent rubbedOut(&field, 2, QStringLiteral("7"));
+    QAccessibleTextUpdateEvent replaced(&field, 0, QStringLiteral("QX"), QStringLiteral("QX8"));
+    QAccessibleValueChangeEvent value(&field, QStringLiteral("QX8"));
+    QAccessibleEvent focused(&field, QAccessible::Focus);
+    for (QAccessibleEvent* change :
+         std::initializer_list<QAccessibleEvent*>{&typed, &rubbedOut, &replaced, &value, &focused})
+        toolkitHandler(change);
+
+    QList<QAccessible::Event> passed;
+    for (const Sent& s : sent) {
+        if (s.object == &field)
+            passed << s.change;
+    }
+    const QList<QAccessible::Event> typing{QAccessible::TextInserted, QAccessible::TextRemoved,
+                                           QAccessible::TextUpdated, QAccessible::ValueChanged};
+    // A reader still hears that the focus is on the field.
+    QCOMPARE(passed, heard ? typing + QList{QAccessible::Focus} : QList{QAccessible::Focus});
+    QCOMPARE(spoken(&field)->state().passwordEdit, echo != QLineEdit::Normal);
+}
+
 void TestAccessibility::welcomeTextSaysWhatStandsInItsGaps()
 {
     FrmIntro& intro = *loadedScreen<FrmIntro>();
@@ -329,7 +609,8 @@ void TestAccessibility::labelBoxesReadTheirCaptionAndTellWhenItChanges()
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Combustion"));
     QCOMPARE(box->text(QAccessible::Description),
              QStringLiteral("On the arrow between the decomposers and the atmosphere"));
-    QCOMPARE(nameOf(diagram.cmdCondens), QStringLiteral("Next"));
+    QCOMPARE(nameOf(diagram.cmdCondens),
+             QStringLiteral("Next: the arrow between the decomposers and the atmosphere"));
     QCOMPARE(descriptionOf(diagram.cmdCondens),
              QStringLiteral("Changes the label box that reads Combustion"));
 
@@ -376,7 +657,8 @@ void TestAccessibility::reverseArrowButtonsSayWhereTheirArrowPoints()
                                         "from the atmosphere, into %1")
                              .arg(node);
 
-    QCOMPARE(nameOf(reverse), QStringLiteral("Reverse Arrow"));
+    QCOMPARE(nameOf(reverse),
+             QStringLiteral("Reverse Arrow: between %1 and the atmosphere").arg(node));
     QCOMPARE(descriptionOf(reverse), intoTheAtmosphereAtLoad ? into : away);
     QCOMPARE(nameOf(shaft), intoTheAtmosphereAtLoad ? into : away);
     QCOMPARE(spoken(shaft)->role(), QAccessible::Graphic);

@@ -271,13 +271,26 @@ void FrmTallowmere::describeForScreenReaders()
     setSpokenDescription(lbl6, tr("The name of the decomposers"));
     setSpokenDescription(Label1, tr("On the arrow from Death to the fossil fuels"));
 
-    const std::pair<Command3D*, Label*> nextButtons[] = {
-        {cmdCondens, lblCond}, {lblEvap, lblEvapor}, {Command3D2, lbl3},  {Command3D3, lbl4},
-        {Command3D4, lbl5},    {Command3D1, lbl6},   {Command3D5, Label1}};
-    for (const auto& [button, box] : nextButtons) {
+    // Two boxes may read the same caption, so each button is named after the box it changes.
+    struct NextButton {
+        Command3D* button;
+        Label* box;
+        QString name;
+    };
+    const NextButton nextButtons[] = {
+        {cmdCondens, lblCond, tr("Next: the arrow between the decomposers and the atmosphere")},
+        {lblEvap, lblEvapor, tr("Next: the arrow between the animals and the atmosphere")},
+        {Command3D2, lbl3, tr("Next: the arrow from the plants to the atmosphere")},
+        {Command3D3, lbl4, tr("Next: the arrow from the atmosphere to the plants")},
+        {Command3D4, lbl5, tr("Next: the arrow between the factory and the atmosphere")},
+        {Command3D1, lbl6, tr("Next: the name of the decomposers")},
+        {Command3D5, Label1, tr("Next: the arrow from Death to the fossil fuels")}};
+    for (const NextButton& next : nextButtons) {
+        next.button->setAccessibleName(next.name);
+        Label* box = next.box;
         setSpokenDescription(
-            button, [box] { return tr("Changes the label box that reads %1").arg(box->caption()); },
-            {box});
+            next.button,
+            [box] { return tr("Changes the label box that reads %1").arg(box->caption()); }, {box});
     }
 
     struct Reversible {
@@ -285,11 +298,17 @@ void FrmTallowmere::describeForScreenReaders()
         Line* atmosphereHead;
         Shape* shaft;
         QString node;
+        QString name;
     };
-    const Reversible reversible[] = {{cmdReverse1, Line1[0], Shape1[0], tr("the decomposers")},
-                                     {cmdReverse2, Line2[0], Shape2[0], tr("the animals")},
-                                     {cmdReverse3, Line5[0], Shape5[1], tr("the factory")}};
+    const Reversible reversible[] = {
+        {cmdReverse1, Line1[0], Shape1[0], tr("the decomposers"),
+         tr("Reverse Arrow: between the decomposers and the atmosphere")},
+        {cmdReverse2, Line2[0], Shape2[0], tr("the animals"),
+         tr("Reverse Arrow: between the animals and the atmosphere")},
+        {cmdReverse3, Line5[0], Shape5[1], tr("the factory"),
+         tr("Reverse Arrow: between the factory and the atmosphere")}};
     for (const Reversible& arrow : reversible) {
+        arrow.button->setAccessibleName(arrow.name);
         const auto direction = [arrow] {
             return arrow.atmosphereHead->isVisible()
                        ? tr("The arrow between %1 and the atmosphere points into the atmosphere")

@@ -1,15 +1,23 @@
 #include "accessibility.h"
 
 #include "controls.h"
+#include "form.h"
 #include "surface.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace toolkit {
@@ -71,11 +79,14 @@ void describe(QWidget* widget, const SpokenText& description)
     tellListener(widget, QAccessible::DescriptionChanged);
 }
 
-void whenChanged(Item* followed, QObject* context, const std::function<void()>& react)
+void whenChanged(Item* followed, QObject* context, const std::function<void()>& react,
+                 Qt::ConnectionType type = Qt::AutoConnection)
 {
-    QObject::connect(followed, &Item::visibleChanged, context, [react] { react(); });
+    QObject::connect(
+        followed, &Item::visibleChanged, context, [react] { react(); }, type);
     if (auto* label = qobject_cast<Label*>(followed))
-        QObject::connect(label, &Label::captionChanged, context, [react] { react(); });
+        QObject::connect(
+            label, &Label::captionChanged, context, [react] { react(); }, type);
 }
 
 QString itemName(const Item& item)
@@ -188,8 +199,55 @@ QAccessible::Role surfaceRole(const Surface& surface)
     return QAccessible::Client;
 }
 
+// The columns a surface is read in, kept as a child of the surface.
+class ReadingColumns : public QObject {
+    Q_OBJECT
+public:
+    ReadingColumns(Surface* surface, const QList<TwipRect>& columns)
+        : QObject(surface), columns(columns)
+    {
+    }
+
+    const QList<TwipRect> columns;
+};
+
+QList<TwipRect> readingColumnsOf(const Surface& surface)
+{
+    const auto* found = surface.findChild<ReadingColumns*>(QString(), Qt::FindDirectChildrenOnly);
+    return found ? found->columns : QList<TwipRect>();
+}
+
+// Where an object stands in reading order: a column's objects are read together, top to
+// bottom, where the columns begin; everything else line by line from the left.
+struct ReadingPlace {
+    qreal line;
+    int column;
+    qreal top;
+    qreal left;
+
+    bool operator<(const ReadingPlace& other) const
+    {
+        return std::tie(line, column, top, left) <
+               std::tie(other.line, other.column, other.top, other.left);
+    }
+};
+
+ReadingPlace readingPlace(const QRectF& place, const QList<TwipRect>& columns)
+{
+    const qreal top = qRound(place.top());
+    for (int c = 0; c < columns.size(); ++c) {
+        if (columns[c].toPixels().contains(place.center())) {
+            const auto firstTop = std::min_element(
+                columns.begin(), columns.end(),
+                [](const TwipRect& a, const TwipRect& b) { return a.top < b.top; });
+            return {toPixels(firstTop->top), c, top, place.left()};
+        }
+    }
+    return {top, -1, top, place.left()};
+}
+
 // A surface's window controls and drawn items side by side, in reading order: from the top
-// down, and along each line from the left.
+// down, and along each line from the left, or column by column where the surface says so.
 class SurfaceAccessible : public QAccessibleWidget {
 public:
     explicit SurfaceAccessible(Surface* surface) : QAccessibleWidget(surface, surfaceRole(*surface))
@@ -262,15 +320,120 @@ private:
             if (isSpoken(*item))
                 placed.push_back({item, item->bounds()});
         }
-        std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-            const int aTop = qRound(a.place.top());
-            const int bTop = qRound(b.place.top());
-            return aTop != bTop ? aTop < bTop : a.place.left() < b.place.left();
+        const QList<TwipRect> columns = readingColumnsOf(*surface());
+        std::stable_sort(placed.begin(), placed.end(), [&](const Placed& a, const Placed& b) {
+            return readingPlace(a.place, columns) < readingPlace(b.place, columns);
         });
         std::vector<QObject*> objects;
         for (const Placed& p : placed)
             objects.push_back(p.object);
         return objects;
+    }
+};
+
+// A screen of its own with a menu or a sizable frame is a window the pupil works in; a fixed
+// one without a menu is a dialog that asks for one choice.
+QAccessible::Role windowRole(const Form& form)
+{
+    const bool hasMenu = form.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    return hasMenu || form.design().border == BorderStyle::Sizable ? QAccessible::Window
+                                                                   : QAccessible::Dialog;
+}
+
+// A command that stands on a menu bar itself, with no menu under it. Qt runs such a command
+// inside the screen reader's request to press it, and a command that opens a message box would
+// keep the reader waiting for its answer until the box is closed; here it runs just after.
+class MenuBarCommandAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MenuBarCommandAccessible(QAction* action, QMenuBar* bar) : action_(action), bar_(bar) {}
+
+    static QMenuBar* barOf(const QAction& action)
+    {
+        if (action.menu() || action.isSeparator())
+            return nullptr;
+        for (QObject* holder : action.associatedObjects()) {
+            if (auto* bar = qobject_cast<QMenuBar*>(holder))
+                return bar;
+        }
+        return nullptr;
+    }
+
+    bool isValid() const override { return action_ && bar_; }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(bar_);
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!action_)
+            return {};
+        switch (t) {
+        case QAccessible::Name:
+            return QString(action_->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        case QAccessible::Accelerator:
+            return action_->shortcut().toString(QKeySequence::NativeText);
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect place = bar_->actionGeometry(action_);
+        return QRect(bar_->mapToGlobal(place.topLeft()), place.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.disabled = !action_ || !action_->isEnabled() || !bar_->isEnabled();
+        state.invisible = !action_ || !action_->isVisible() || !bar_->isVisible();
+        state.focusable = true;
+        state.hotTracked = bar_ && bar_->activeAction() == action_;
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString&) const override
+    {
+        return {text(QAccessible::Accelerator)};
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && action_ && action_->isEnabled())
+            QTimer::singleShot(0, action_, &QAction::trigger);
+    }
+
+private:
+    QPointer<QAction> action_;
+    QPointer<QMenuBar> bar_;
+};
+
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(Form* form) : QAccessibleWidget(form) {}
+
+    // Asked afresh, since the menu bar comes after the screen is made.
+    QAccessible::Role role() const override
+    {
+        return windowRole(*static_cast<const Form*>(object()));
     }
 };
 
@@ -280,6 +443,13 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
         return new ItemAccessible(item);
     if (auto* surface = qobject_cast<Surface*>(object))
         return new SurfaceAccessible(surface);
+    if (auto* form = qobject_cast<Form*>(object); form && form->isWindow())
+        return new FormAccessible(form);
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        if (QMenuBar* bar = MenuBarCommandAccessible::barOf(*action))
+            return new MenuBarCommandAccessible(action, bar);
+        return nullptr;
+    }
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget && widget->property(roleProperty).isValid())
         return new QAccessibleWidget(
@@ -345,14 +515,80 @@ FocusRingKeeper* keeper()
                 : nullptr;
 }
 
+// Qt does not tell screen readers of a window's new title, so a reader would go on with the
+// old one: "Tallowmere - [Word Fill]" must be heard when the word fill comes up.
+class TitleTeller : public QObject {
+    Q_OBJECT
+public:
+    explicit TitleTeller(QApplication* app) : QObject(app) { app->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowTitleChange) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->isVisible() &&
+                (widget->isWindow() || qobject_cast<QMdiSubWindow*>(widget)))
+                announce(widget, QAccessible::NameChanged);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Qt's line edit hands every typed character to screen readers, even in a masked field that
+// reads back empty. Those changes are dropped before they leave the program.
+bool isMaskedField(const QObject* object)
+{
+    const auto* edit = qobject_cast<const QLineEdit*>(object);
+    return edit && edit->echoMode() != QLineEdit::Normal;
+}
+
+bool tellsTyping(QAccessible::Event change)
+{
+    return change == QAccessible::TextInserted || change == QAccessible::TextRemoved ||
+           change == QAccessible::TextUpdated || change == QAccessible::ValueChanged;
+}
+
+QAccessible::UpdateHandler& nextUpdateHandler()
+{
+    static QAccessible::UpdateHandler next = nullptr;
+    return next;
+}
+
+void keepMaskedTypingIn(QAccessibleEvent* event)
+{
+    if (tellsTyping(event->type()) && isMaskedField(event->object()))
+        return;
+    if (nextUpdateHandler()) {
+        nextUpdateHandler()(event);
+        return;
+    }
+    // Without a handler of its own, Qt hands the change to the platform's screen readers.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(keepMaskedTypingIn);
+}
+
+void installMaskedTypingFilter()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    nextUpdateHandler() = QAccessible::installUpdateHandler(keepMaskedTypingIn);
+}
+
 } // namespace
 
 void installAccessibility()
 {
     QAccessible::installFactory(accessibleFor);
+    installMaskedTypingFilter();
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (app && !keeper())
+    if (app && !keeper()) {
         new FocusRingKeeper(app);
+        new TitleTeller(app);
+    }
 }
 
 void setSpokenName(Item* item, const QString& name)
@@ -372,12 +608,19 @@ void setSpokenDescription(Item* item, const QString& description)
     speechFor(item).description = [description] { return description; };
 }
 
-void setSpokenDescription(QWidget* widget, SpokenText description,
-                          std::initializer_list<Item*> follows)
+void setSpokenDescription(QWidget* widget, SpokenText description, const QList<Item*>& follows)
 {
     describe(widget, description);
     for (Item* followed : follows)
-        whenChanged(followed, widget, [widget, description] { describe(widget, description); });
+        whenChanged(
+            followed, widget, [widget, description] { describe(widget, description); },
+            Qt::QueuedConnection);
+}
+
+void readInColumns(Surface* surface, const QList<TwipRect>& columns)
+{
+    delete surface->findChild<ReadingColumns*>(QString(), Qt::FindDirectChildrenOnly);
+    new ReadingColumns(surface, columns);
 }
 
 void setChangeListener(ChangeListener listener)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "twips.h"
+
 #include <QAccessible>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -9,10 +12,13 @@
 namespace toolkit {
 
 class Item;
+class Surface;
 
 // Screen readers reach the window controls through Qt's own accessibility, and the drawn items
-// of a surface through interfaces of their own under the surface's, in reading order. The
-// ring round the focused control comes with it. Every surface makes sure it is in place.
+// of a surface through interfaces of their own under the surface's, in reading order. Screens
+// of their own are read as windows or dialogs, a window's new title is told, and a masked
+// field's typing never goes out. The ring round the focused control comes with it. Every
+// surface makes sure it is in place.
 void installAccessibility();
 
 // A text for a screen reader, worked out afresh each time it is asked for.
@@ -28,8 +34,13 @@ void setSpokenName(Item* item, const QString& name);
 void setSpokenName(Item* item, SpokenText name, std::initializer_list<Item*> follows = {});
 void setSpokenDescription(Item* item, const QString& description);
 // A window control's description that follows drawn items, such as the arrow a button turns.
-void setSpokenDescription(QWidget* widget, SpokenText description,
-                          std::initializer_list<Item*> follows);
+// It is worked out once the handler that changed the items has run to its end, so a reader
+// hears the new state, not the steps on the way to it.
+void setSpokenDescription(QWidget* widget, SpokenText description, const QList<Item*>& follows);
+// Reads the controls and items that lie in each of these parts of a surface column by column,
+// top to bottom in each, as a pupil reads a screen laid out in columns. Everything outside
+// them is read where it stands, line by line.
+void readInColumns(Surface* surface, const QList<TwipRect>& columns);
 // The role a plain widget plays for screen readers, such as a picture.
 void setSpokenRole(QWidget* widget, QAccessible::Role role);
 // Hears every change the toolkit tells screen readers of, as well as Qt does: Qt passes

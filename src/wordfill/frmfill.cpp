@@ -131,6 +131,16 @@ void describeForScreenReaders(FrmFill& form)
         setSpokenName(paragraph, text.simplified());
     hideFromScreenReaders(form.Image2);
     hideFromScreenReaders(form.Image4);
+    // The pupil stays on the word list's button while the words flash, so it tells each one.
+    const auto& words = form.label9;
+    setSpokenDescription(
+        form.Command3D1,
+        [&words] {
+            const auto shown = std::find_if(words.begin(), words.end(),
+                                            [](const Label* word) { return word->isVisible(); });
+            return shown == words.end() ? QString() : (*shown)->caption();
+        },
+        QList<Item*>(words.begin(), words.end()));
 }
 
 } // namespace

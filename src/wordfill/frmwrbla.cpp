@@ -53,6 +53,8 @@ constexpr std::array<FaceMember, 13> sadFaces{
     &FrmWrongBlank::picSad13};
 
 // Rows 1 to 7 make the left column, 8 to 13 the right one, 600 twips apart.
+constexpr int rowSpacing = 600;
+
 struct RowPlace {
     int nameLeft;
     int facesLeft;
@@ -62,8 +64,27 @@ struct RowPlace {
 RowPlace rowPlace(int k)
 {
     if (k <= 7)
-        return {120, 2760, 120 + 600 * (k - 1)};
-    return {3480, 6120, 120 + 600 * (k - 8)};
+        return {120, 2760, 120 + rowSpacing * (k - 1)};
+    return {3480, 6120, 120 + rowSpacing * (k - 8)};
+}
+
+// The pupil hears the result as the window opens, before the focus lands on "Try Again...",
+// and then the rows as they see them: down the left column, then down the right one, with
+// "Try Again..." under its last row.
+void describeForScreenReaders(FrmWrongBlank& feedback)
+{
+    setSpokenDescription(&feedback,
+                         [&feedback] {
+                             int right = 0;
+                             for (int k = 1; k <= 13; ++k)
+                                 right += feedback.picHap(k)->isVisibleTo(&feedback) ? 1 : 0;
+                             return FrmWrongBlank::tr("%1 of %2 right").arg(right).arg(13);
+                         },
+                         {feedback.lblTries});
+    const int split = rowPlace(8).nameLeft;
+    const int height = rowPlace(7).top + rowSpacing;
+    readInColumns(feedback.client(),
+                  {{0, 0, split, height}, {split, 0, formDesign().geometry.width - split, height}});
 }
 
 } // namespace
@@ -78,6 +99,7 @@ FrmWrongBlank::FrmWrongBlank() : Form(formDesign())
     // The foot line reaches below the designed window; the window grows to show it whole.
     fitClientToLayout();
     cmdReTry->setFocus();
+    describeForScreenReaders(*this);
 
     connect(cmdReTry, &QAbstractButton::clicked, this, &FrmWrongBlank::cmdReTry_Click);
 }
