@@ -69,9 +69,10 @@ constexpr bool stretched = true;
 
 Image* picture(Surface* s, const TwipRect& rect, const char* asset, bool stretch = false)
 {
-    return new Image(s, {.rect = rect,
-                         .picture = {.svg = QStringLiteral(":/assets/%1.svg").arg(asset)},
-                         .stretch = stretch});
+    return new Image(
+        s, {.rect = rect,
+            .picture = {.svg = QStringLiteral(":/assets/%1.svg").arg(QLatin1String(asset))},
+            .stretch = stretch});
 }
 
 Command3D* nextButton(Surface* s, const TwipRect& rect)
