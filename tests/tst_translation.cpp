@@ -14,6 +14,7 @@
 #include "toolkit/timer.h"
 #include "wordfill/frmfill.h"
 #include "wordfill/frmwrbla.h"
+#include "wordfill/word_fill_text.h"
 
 #include <QApplication>
 #include <QDir>
@@ -249,6 +250,13 @@ QStringList printedTexts()
     return texts;
 }
 
+// A text the program reads as a number rather than shows.
+bool isNumber(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    return digits.match(text).hasMatch();
+}
+
 bool hasLetter(const QString& text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
@@ -400,6 +408,10 @@ void TestTranslation::pseudoTranslationIsLongerAndKeepsItsMarks()
         const QString& source = templateMessages[i].source;
         const QString& translation = pseudoMessages[i].translation;
         QCOMPARE(pseudoMessages[i].source, source);
+        if (isNumber(source)) {
+            QCOMPARE(translation, source);
+            continue;
+        }
         QVERIFY2(drawn(translation) >= std::ceil(1.3 * drawn(source)),
                  qPrintable(source + " -> " + translation));
         QCOMPARE(all(placeholder, translation), all(placeholder, source));
@@ -503,7 +515,7 @@ void TestTranslation::translatedWordFillCanBeWon()
                                    "plants", "carbon",         "dioxide", "bacteria", "respire",
                                    "burn",   "combustion",     "carbon"};
     for (int i = 0; i < 13; ++i) {
-        const QString word = FrmFill::tr(answers[i]);
+        const QString word = WordFillText::answer(i + 1);
         QVERIFY2(word != QLatin1String(answers[i]), answers[i]);
         toolkit::TextBox* blank = fill.blanks()[i];
         QCOMPARE(textUnder(*paragraphs[i], QRectF(blank->geometry())), word);
@@ -547,7 +559,7 @@ void TestTranslation::translationForTheLocaleIsLoaded()
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
 
     installTranslations(QLocale(locale));
-    const QString welcome = QCoreApplication::translate("QObject", "Welcome!");
+    const QString welcome = FrmIntro::tr("Welcome!");
     QMessageBox box(QMessageBox::Question, QString(), QString(),
                     QMessageBox::Yes | QMessageBox::No);
     const QString yes = box.button(QMessageBox::Yes)->text();
@@ -557,7 +569,7 @@ void TestTranslation::translationForTheLocaleIsLoaded()
 
     QCOMPARE(welcome != QLatin1String("Welcome!"), translated);
     QCOMPARE(yes, yesButton);
-    QCOMPARE(QCoreApplication::translate("QObject", "Welcome!"), QStringLiteral("Welcome!"));
+    QCOMPARE(FrmIntro::tr("Welcome!"), QStringLiteral("Welcome!"));
 }
 
 QTEST_MAIN(TestTranslation)

@@ -13,7 +13,8 @@ namespace {
 FormDesign formDesign()
 {
     return {
-        .caption = QObject::tr("WRONG!"),
+        //: The feedback screen's title, shown when a word is wrong.
+        .caption = FrmWrongBlank::tr("WRONG!"),
         .geometry = {1395, 555, 6810, 4935},
         .background = colour(0x00C0FFC0),
         .border = BorderStyle::FixedSingle,
@@ -71,9 +72,12 @@ RowPlace rowPlace(int k)
 FrmWrongBlank::FrmWrongBlank() : Form(formDesign())
 {
     createRows();
-    cmdReTry = new CommandButton(
-        client(),
-        {.rect = {3480, 3720, 3135, 495}, .caption = tr("Try Again..."), .font = times(18)});
+    cmdReTry = new CommandButton(client(), {.rect = {3480, 3720, 3135, 495},
+                                            .caption =
+                                                //: The button that closes the
+                                                //: feedback screen.
+                                            tr("Try Again..."),
+                                            .font = times(18)});
     createFoot();
     // The foot line reaches below the designed window; the window grows to show it whole.
     fitClientToLayout();
@@ -101,10 +105,17 @@ void FrmWrongBlank::createRows()
 
         // Read aloud, the faces say what their colours show, and an empty box says so.
         Label* name = lblName(k);
-        setSpokenName(name,
-                      [name] { return name->caption().isEmpty() ? tr("empty") : name->caption(); });
+        setSpokenName(name, [name] {
+            return name->caption().isEmpty() ?
+                                             //: Read aloud for a blank left empty.
+                       tr("empty")
+                                             : name->caption();
+        });
+        //: Read aloud with the word typed into blank %1.
         setSpokenDescription(name, tr("Blank %1").arg(k));
+        //: Read aloud for the happy face beside a right word.
         picHap(k)->setAccessibleName(tr("right"));
+        //: Read aloud for the sad face beside a wrong word.
         picSad(k)->setAccessibleName(tr("wrong"));
     }
 }
@@ -121,8 +132,11 @@ void FrmWrongBlank::createFoot()
                                     .transparent = true,
                                     .alignment = alignment});
     };
+    //: The feedback screen's foot: this, then the number of goes in a box of its own, then
+    //: " go." or " goes." from the word fill. Right-aligned against the number.
     lblYouHad = footLabel({1080, 4320, 2655, 615}, tr("You have had "), Qt::AlignRight);
     lblTries = footLabel({3840, 4320, 495, 615}, QString(), Qt::AlignHCenter);
+    //: Stands after the number until the first check writes " go." or " goes." there.
     lblGoes = footLabel({4440, 4320, 1215, 615}, tr("Goes"), Qt::AlignLeft);
 }
 
