@@ -221,9 +221,9 @@ void FrmTallowmere::createDrawnItems()
 void FrmTallowmere::createPanels()
 {
     Surface* s = client();
-    //: The diagram's big panels: the air at the top, Death at the foot, the fossil fuels in the
-    //: corner.
-    Panel3D1[0] = node(s, {2175, 360, 4815, 735}, tr("Carbon Dioxide in Atmosphere"), 13.5);
+    //: The big panel across the top of the diagram: the air.
+    const QString air = tr("Carbon Dioxide in Atmosphere");
+    Panel3D1[0] = node(s, {2175, 360, 4815, 735}, air, 13.5);
     Panel3D1[1] = node(s, {3615, 5520, 1350, 735}, tr("Death"), 13.5);
     Panel3D1[2] = node(s, {7110, 5505, 1665, 735}, tr("Peat, Coal, Oil and Gas"), 9.75);
 }

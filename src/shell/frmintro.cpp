@@ -124,9 +124,7 @@ void FrmIntro::createControls()
     const QColor white = colour(0x00FFFFFF);
 
     // Window controls first; they lie above every drawn item whatever the order.
-    Panel3D2 = new Panel3D(s, {
-                                  .rect = {690, 4620, 1935, 1455},
-                              });
+    Panel3D2 = new Panel3D(s, {.rect = {690, 4620, 1935, 1455}});
     Image2 = new Image(Panel3D2, {.rect = {255, 255, 1395, 960},
                                   .picture = {.svg = QStringLiteral(":/assets/farm_scene.svg")}});
     pnZelbrook = new Panel3D(s, {.rect = {3690, 1335, 2055, 375},

@@ -134,10 +134,12 @@ void FrmWrongBlank::createFoot()
     };
     //: The feedback screen's foot: this, then the number of goes in a box of its own, then
     //: " go." or " goes." from the word fill. Right-aligned against the number.
-    lblYouHad = footLabel({1080, 4320, 2655, 615}, tr("You have had "), Qt::AlignRight);
-    lblTries = footLabel({3840, 4320, 495, 615}, QString(), Qt::AlignHCenter);
+    const QString youHaveHad = tr("You have had ");
     //: Stands after the number until the first check writes " go." or " goes." there.
-    lblGoes = footLabel({4440, 4320, 1215, 615}, tr("Goes"), Qt::AlignLeft);
+    const QString goes = tr("Goes");
+    lblYouHad = footLabel({1080, 4320, 2655, 615}, youHaveHad, Qt::AlignRight);
+    lblTries = footLabel({3840, 4320, 495, 615}, QString(), Qt::AlignHCenter);
+    lblGoes = footLabel({4440, 4320, 1215, 615}, goes, Qt::AlignLeft);
 }
 
 Label* FrmWrongBlank::lblName(int k) const
