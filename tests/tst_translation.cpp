@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -533,6 +534,9 @@ private slots:
     void translationForTheLocaleIsLoaded_data();
     void translationForTheLocaleIsLoaded();
 
+    void schoolSettingChoosesTheLanguage_data();
+    void schoolSettingChoosesTheLanguage();
+
     void shippedTranslationIsFinished_data();
     void shippedTranslationIsFinished();
     void accessKeysDifferOnEachWindow_data();
@@ -733,6 +737,51 @@ void TestTranslation::translationForTheLocaleIsLoaded()
     QCOMPARE(welcome != QLatin1String("Welcome!"), translated);
     QCOMPARE(yes, yesButton);
     QCOMPARE(FrmIntro::tr("Welcome!"), QStringLiteral("Welcome!"));
+}
+
+void TestTranslation::schoolSettingChoosesTheLanguage_data()
+{
+    QTest::addColumn<QString>("school");  // the school's settings file
+    QTest::addColumn<QString>("user");    // the user's
+    QTest::addColumn<QString>("welcome"); // the welcome screen's title then; empty: the computer's
+    QTest::newRow("none") << QString() << QString() << QString();
+    QTest::newRow("the school's German") << "[General]\nlanguage=de\n"
+                                         << QString() << "Willkommen!";
+    QTest::newRow("written in small letters") << "[general]\nlanguage = fr\n"
+                                              << QString() << "Bienvenue !";
+    QTest::newRow("with a region") << "[General]\nlanguage=es_MX\n" << QString() << "¡Bienvenidos!";
+    QTest::newRow("English against the computer's") << "[General]\nlanguage=en\n"
+                                                    << QString() << "Welcome!";
+    QTest::newRow("a user's own wins") << "[General]\nlanguage=de\n"
+                                       << "[General]\nlanguage=fr\n"
+                                       << "Bienvenue !";
+    QTest::newRow("no language's name") << "[General]\nlanguage=deutsch\n"
+                                        << QString() << QString();
+}
+
+// The school's settings file chooses the language over the computer's, and a user's own file
+// over the school's.
+void TestTranslation::schoolSettingChoosesTheLanguage()
+{
+    QFETCH(QString, school);
+    QFETCH(QString, user);
+    QFETCH(QString, welcome);
+    QTemporaryDir folder;
+    const auto write = [&folder](const QString& scope, const QString& text) {
+        QDir(folder.path()).mkpath(scope + QStringLiteral("/Zelbrook"));
+        QFile file(folder.filePath(scope + QStringLiteral("/Zelbrook/tallowmere.ini")));
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+    };
+    QVERIFY(write(QStringLiteral("system"), school));
+    QVERIFY(write(QStringLiteral("user"), user));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.filePath("user"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder.filePath("system"));
+    installTranslations(QLocale::system());
+    const QString computers = FrmIntro::tr("Welcome!");
+    installTranslations(chosenLocale());
+    const QString title = FrmIntro::tr("Welcome!");
+    installTranslations(QLocale::c());
+    QCOMPARE(title, welcome.isEmpty() ? computers : welcome);
 }
 
 void TestTranslation::shippedTranslationIsFinished_data()

@@ -64,6 +64,18 @@ QTranslator* installTranslation(const QLocale& locale, const QString& name,
 
 } // namespace
 
+QLocale chosenLocale()
+{
+    // Qt keeps the keys of an INI file's [General] section at the top level.
+    const QString language =
+        PrintPassword::settings().value(QStringLiteral("language")).toString().trimmed();
+    if (language.isEmpty())
+        return QLocale::system();
+    const QLocale chosen(language);
+    // A value that names no language (a typing slip, "deutsch") leaves the computer's.
+    return chosen.language() == QLocale::C ? QLocale::system() : chosen;
+}
+
 void installTranslations(const QLocale& locale)
 {
     static QPointer<QTranslator> program;
@@ -153,7 +165,7 @@ int runTerminalCommand(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     prepareApplicationNames();
-    installTranslations(QLocale::system());
+    installTranslations(chosenLocale());
     Options options;
     options.parser.process(app);
     const auto scope =
@@ -174,7 +186,7 @@ int runTallowmere(int argc, char** argv)
         return EXIT_FAILURE;
     }
     QApplication app(argc, argv);
-    installTranslations(QLocale::system());
+    installTranslations(chosenLocale());
     prepareApplication();
     Options options;
     options.parser.process(app);
