@@ -543,6 +543,8 @@ private slots:
     void accessKeysDifferOnEachWindow();
     void wordFillCanBeWonInEachLanguage_data();
     void wordFillCanBeWonInEachLanguage();
+    void wordFillKeepsItsLettersInEachLanguage_data();
+    void wordFillKeepsItsLettersInEachLanguage();
     void welcomePicturesCoverNoWord_data();
     void welcomePicturesCoverNoWord();
     void diagramCaptionsStepAndAgree_data();
@@ -852,6 +854,28 @@ void TestTranslation::wordFillCanBeWonInEachLanguage()
     QCOMPARE(answers.size(), list.size());
     Program program;
     winWordFill(wordFill());
+}
+
+void TestTranslation::wordFillKeepsItsLettersInEachLanguage_data()
+{
+    addLanguageRows();
+}
+
+// A real translation is worded to fit the word fill: its paragraphs and heading keep their
+// design size, and the heading stays inside the window.
+void TestTranslation::wordFillKeepsItsLettersInEachLanguage()
+{
+    QFETCH(QString, language);
+    const InstalledTranslation translation(shippedQm(language));
+    Program program;
+    FrmFill& fill = wordFill();
+    for (const toolkit::Label* text : {fill.Label10, fill.Label1, fill.Label2, fill.Label3,
+                                       fill.Label4, fill.Label5, fill.Label7, fill.Label8}) {
+        QVERIFY2(text->font() == toolkit::designFont(text->design().font),
+                 qPrintable(text->caption()));
+    }
+    QVERIFY2(fill.Label10->bounds().right() <= fill.client()->width(),
+             qPrintable(fill.Label10->caption()));
 }
 
 void TestTranslation::welcomePicturesCoverNoWord_data()

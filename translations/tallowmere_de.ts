@@ -142,9 +142,8 @@ Bakterien und Pilze beim Atmen wieder ab.</translation>
 burn fuel give out carbon dioxide.  This is called combustion.</source>
         <extracomment>Paragraph 5 of the printed page; each 
  starts a new line.</extracomment>
-        <translation>5.   Kraftwerke, Fabriken, Häuser und alles, worin wir 
-Brennstoffe verbrennen, geben Kohlenstoffdioxid ab. Das 
-nennt man Verbrennung.</translation>
+        <translation>5.   Kraftwerke, Fabriken und Häuser verbrennen Brennstoffe 
+und geben Kohlenstoffdioxid ab. Das ist Verbrennung.</translation>
     </message>
     <message>
         <source>1, 2, 3, 4 and 5 go on all the time without stopping.  The 
@@ -200,7 +199,7 @@ Kohlenstoff kreist, und wir haben: </translation>
     <message>
         <source>   Power stations, factories, houses and anything else which burn fuel give out carbon dioxide.  This is called combustion.</source>
         <extracomment>Paragraph 5, two lines at most. Blank 11 covers &quot;burn&quot;, blank 12 &quot;combustion&quot;.</extracomment>
-        <translation>   Kraftwerke, Fabriken, Häuser und alles, worin wir Brennstoffe verbrennen, geben Kohlenstoffdioxid ab. Das nennt man Verbrennung.</translation>
+        <translation>   Kraftwerke, Fabriken und Häuser verbrennen Brennstoffe und geben Kohlenstoffdioxid ab. Das ist Verbrennung.</translation>
     </message>
     <message>
         <source>1, 2, 3, 4 and 5 go on all the time without stopping.  The carbon circulates and we have: </source>
@@ -447,7 +446,7 @@ Kohlenstoff kreist, und wir haben: </translation>
     <message>
         <source>Click, then type on top of the lines to fill in the missing words:</source>
         <extracomment>The word fill&apos;s heading: one line across the screen.</extracomment>
-        <translation>Klicke und schreibe auf die Linien, um die fehlenden Wörter einzusetzen:</translation>
+        <translation>Klicke und schreibe die fehlenden Wörter auf die Linien:</translation>
     </message>
     <message>
         <source>1.</source>
@@ -506,7 +505,7 @@ Kohlenstoff kreist, und wir haben: </translation>
     <message>
         <source>  The aim is to re-order a muddled Tallowmere diagram.  You may change the direction of some arrows using the%1button, or change labels by clicking the smaller &quot;Next&quot; button like this:</source>
         <extracomment>The welcome screen&apos;s first paragraph, about three lines. %1 is a gap of spaces where the picture of the &quot;Reverse Arrow&quot; button stands, after the last word of the first line: keep it there, padding with spaces if need be, so the picture covers no word. The paragraph ends beside the picture of a label box with its &quot;Next&quot; button.</extracomment>
-        <translation>  Ordne ein durcheinandergeratenes Tallowmere-Diagramm. Die Richtung mancher Pfeile änderst du mit dem Knopf%1         und die Beschriftungen mit dem kleinen Knopf „Weiter“, so wie hier:</translation>
+        <translation>  Ordne ein durcheinandergeratenes Tallowmere-Diagramm. Die Richtung mancher Pfeile änderst du mit dem Knopf%1       und die Beschriftungen mit dem kleinen Knopf „Weiter“, so wie hier:</translation>
     </message>
     <message>
         <source>   When you think that you have everything right, select:%1from the menu bar at the top of the screen.</source>

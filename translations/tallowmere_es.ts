@@ -115,9 +115,8 @@ This means that the carbon taken in by plants eventually
 gets in to all animals.</source>
         <extracomment>Paragraph 2 of the printed page; each 
  starts a new line.</extracomment>
-        <translation>2.   Los animales comen plantas. Algunos animales comen otros 
-animales. Así, el carbono tomado por las plantas llega a 
-todos los animales.</translation>
+        <translation>2.   Los animales comen plantas. Algunos comen otros animales. 
+Así, el carbono de las plantas llega a todos los animales.</translation>
     </message>
     <message>
         <source>3.   Animals and plants give out carbon as carbon dioxide as 
@@ -142,9 +141,8 @@ las bacterias y los hongos respiran.</translation>
 burn fuel give out carbon dioxide.  This is called combustion.</source>
         <extracomment>Paragraph 5 of the printed page; each 
  starts a new line.</extracomment>
-        <translation>5.   Centrales eléctricas, fábricas, casas y todo lo que quema 
-combustible expulsan dióxido de carbono. Se llama 
-combustión.</translation>
+        <translation>5.   Centrales, fábricas y casas queman combustible y 
+expulsan dióxido de carbono. Es la combustión.</translation>
     </message>
     <message>
         <source>1, 2, 3, 4 and 5 go on all the time without stopping.  The 
@@ -185,7 +183,7 @@ carbono circula y tenemos: </translation>
     <message>
         <source>   Animals eat plants.  Some animals eat other animals.  This means that the carbon taken in by plants eventually gets in to all animals.</source>
         <extracomment>Paragraph 2, two lines at most. Blank 5 covers the third &quot;animals&quot; (counting &quot;Animals&quot;), blank 6 the second &quot;plants&quot;.</extracomment>
-        <translation>   Los animales comen plantas. Algunos animales comen otros animales. Así, el carbono tomado por las plantas llega a todos los animales.</translation>
+        <translation>   Los animales comen plantas. Algunos comen otros animales. Así, el carbono de las plantas llega a todos los animales.</translation>
     </message>
     <message>
         <source>   Animals and plants give out carbon as carbon dioxide as they respire.</source>
@@ -200,7 +198,7 @@ carbono circula y tenemos: </translation>
     <message>
         <source>   Power stations, factories, houses and anything else which burn fuel give out carbon dioxide.  This is called combustion.</source>
         <extracomment>Paragraph 5, two lines at most. Blank 11 covers &quot;burn&quot;, blank 12 &quot;combustion&quot;.</extracomment>
-        <translation>   Centrales eléctricas, fábricas, casas y todo lo que quema combustible expulsan dióxido de carbono. Se llama combustión.</translation>
+        <translation>   Centrales, fábricas y casas queman combustible y expulsan dióxido de carbono. Es la combustión.</translation>
     </message>
     <message>
         <source>1, 2, 3, 4 and 5 go on all the time without stopping.  The carbon circulates and we have: </source>
@@ -245,7 +243,7 @@ carbono circula y tenemos: </translation>
     <message>
         <source>burn</source>
         <extracomment>A hidden word (blank 11, a verb: what power stations do with fuel) and an entry of the word list: all small letters.</extracomment>
-        <translation>quema</translation>
+        <translation>queman</translation>
     </message>
     <message>
         <source>combustion</source>
@@ -290,7 +288,7 @@ carbono circula y tenemos: </translation>
         <source>3</source>
         <comment>blank 5</comment>
         <extracomment>Which &quot;animals&quot; of paragraph 2 blank 5 covers: the third, counting &quot;Animals&quot; at the start.</extracomment>
-        <translation>3</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>2</source>

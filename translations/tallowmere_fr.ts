@@ -115,8 +115,8 @@ This means that the carbon taken in by plants eventually
 gets in to all animals.</source>
         <extracomment>Paragraph 2 of the printed page; each 
  starts a new line.</extracomment>
-        <translation>2.   Les animaux mangent des plantes. Certains animaux mangent 
-d&apos;autres animaux. Le carbone des plantes finit donc dans 
+        <translation>2.   Les animaux mangent des plantes. Certains mangent 
+d&apos;autres animaux. Le carbone des plantes arrive ainsi dans 
 tous les animaux.</translation>
     </message>
     <message>
@@ -142,17 +142,16 @@ quand les bactéries et les champignons respirent.</translation>
 burn fuel give out carbon dioxide.  This is called combustion.</source>
         <extracomment>Paragraph 5 of the printed page; each 
  starts a new line.</extracomment>
-        <translation>5.   Centrales, usines, maisons et tout ce qui brûle du 
-combustible rejettent du dioxyde de carbone. C&apos;est la 
-combustion.</translation>
+        <translation>5.   Centrales, usines et maisons brûlent du combustible et 
+rejettent du dioxyde de carbone. C&apos;est la combustion.</translation>
     </message>
     <message>
         <source>1, 2, 3, 4 and 5 go on all the time without stopping.  The 
 carbon circulates and we have: </source>
         <extracomment>The closing sentence of the printed page; each 
  starts a new line. The big &quot;the Tallowmere.&quot; follows on a line of its own.</extracomment>
-        <translation>1, 2, 3, 4 et 5 se déroulent sans cesse, sans jamais 
-s&apos;arrêter. Le carbone circule et nous avons : </translation>
+        <translation>1, 2, 3, 4 et 5 se déroulent sans jamais s&apos;arrêter. Le 
+carbone circule et nous avons : </translation>
     </message>
     <message>
         <source>the Tallowmere.</source>
@@ -185,7 +184,7 @@ s&apos;arrêter. Le carbone circule et nous avons : </translation>
     <message>
         <source>   Animals eat plants.  Some animals eat other animals.  This means that the carbon taken in by plants eventually gets in to all animals.</source>
         <extracomment>Paragraph 2, two lines at most. Blank 5 covers the third &quot;animals&quot; (counting &quot;Animals&quot;), blank 6 the second &quot;plants&quot;.</extracomment>
-        <translation>   Les animaux mangent des plantes. Certains animaux mangent d&apos;autres animaux. Le carbone des plantes finit donc dans tous les animaux.</translation>
+        <translation>   Les animaux mangent des plantes. Certains mangent d&apos;autres animaux. Le carbone des plantes arrive ainsi dans tous les animaux.</translation>
     </message>
     <message>
         <source>   Animals and plants give out carbon as carbon dioxide as they respire.</source>
@@ -200,12 +199,12 @@ s&apos;arrêter. Le carbone circule et nous avons : </translation>
     <message>
         <source>   Power stations, factories, houses and anything else which burn fuel give out carbon dioxide.  This is called combustion.</source>
         <extracomment>Paragraph 5, two lines at most. Blank 11 covers &quot;burn&quot;, blank 12 &quot;combustion&quot;.</extracomment>
-        <translation>   Centrales, usines, maisons et tout ce qui brûle du combustible rejettent du dioxyde de carbone. C&apos;est la combustion.</translation>
+        <translation>   Centrales, usines et maisons brûlent du combustible et rejettent du dioxyde de carbone. C&apos;est la combustion.</translation>
     </message>
     <message>
         <source>1, 2, 3, 4 and 5 go on all the time without stopping.  The carbon circulates and we have: </source>
         <extracomment>The closing sentence, two lines, ending where the big &quot;the Tallowmere&quot; follows it on the second line. Blank 13 covers &quot;carbon&quot;.</extracomment>
-        <translation>1, 2, 3, 4 et 5 se déroulent sans cesse. Le carbone circule et nous avons : </translation>
+        <translation>1, 2, 3, 4 et 5 se déroulent sans jamais s&apos;arrêter. Le carbone circule et nous avons : </translation>
     </message>
     <message>
         <source>water</source>
@@ -245,7 +244,7 @@ s&apos;arrêter. Le carbone circule et nous avons : </translation>
     <message>
         <source>burn</source>
         <extracomment>A hidden word (blank 11, a verb: what power stations do with fuel) and an entry of the word list: all small letters.</extracomment>
-        <translation>brûle</translation>
+        <translation>brûlent</translation>
     </message>
     <message>
         <source>combustion</source>
@@ -290,7 +289,7 @@ s&apos;arrêter. Le carbone circule et nous avons : </translation>
         <source>3</source>
         <comment>blank 5</comment>
         <extracomment>Which &quot;animals&quot; of paragraph 2 blank 5 covers: the third, counting &quot;Animals&quot; at the start.</extracomment>
-        <translation>3</translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>2</source>
@@ -506,7 +505,7 @@ s&apos;arrêter. Le carbone circule et nous avons : </translation>
     <message>
         <source>  The aim is to re-order a muddled Tallowmere diagram.  You may change the direction of some arrows using the%1button, or change labels by clicking the smaller &quot;Next&quot; button like this:</source>
         <extracomment>The welcome screen&apos;s first paragraph, about three lines. %1 is a gap of spaces where the picture of the &quot;Reverse Arrow&quot; button stands, after the last word of the first line: keep it there, padding with spaces if need be, so the picture covers no word. The paragraph ends beside the picture of a label box with its &quot;Next&quot; button.</extracomment>
-        <translation>  Remets en ordre un schéma Tallowmere mélangé. Tu peux changer le sens de certaines flèches avec le bouton%1et les étiquettes en cliquant sur le petit bouton « Suite », comme ceci :</translation>
+        <translation>  Remets en ordre un schéma Tallowmere mélangé. Tu peux changer le sens de certaines flèches avec le bouton%1et les étiquettes avec le petit bouton « Suite », comme ceci :</translation>
     </message>
     <message>
         <source>   When you think that you have everything right, select:%1from the menu bar at the top of the screen.</source>

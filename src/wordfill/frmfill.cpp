@@ -107,13 +107,14 @@ QRectF wordRect(const Label& paragraph, const QString& word, int occurrence)
     return rects.empty() ? QRectF() : rects.front();
 }
 
-// The box covers its word from just above the letters to the foot of the text line, a pixel
-// wider on either side, so no stroke of the word peeps out.
+// The box covers its word from just above its tallest strokes (the hook of an "f" stands higher
+// than a capital) to the foot of the text line, a pixel wider on either side, so no stroke of
+// the word peeps out.
 TwipRect boxOver(const QRectF& word)
 {
     const int left = static_cast<int>(std::floor(word.left())) - 1;
     const int right = static_cast<int>(std::ceil(word.right())) + 1;
-    const int top = qRound(word.top()) + 3;
+    const int top = qRound(word.top()) + 1;
     const int bottom = qRound(word.bottom());
     return {left * twipsPerPixel, top * twipsPerPixel, (right - left) * twipsPerPixel,
             (bottom - top) * twipsPerPixel};
