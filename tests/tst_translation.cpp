@@ -862,7 +862,7 @@ void TestTranslation::wordFillKeepsItsLettersInEachLanguage_data()
 }
 
 // A real translation is worded to fit the word fill: its paragraphs and heading keep their
-// design size, and the heading stays inside the window.
+// design size, and the heading stays inside the window; so does the foot of its feedback.
 void TestTranslation::wordFillKeepsItsLettersInEachLanguage()
 {
     QFETCH(QString, language);
@@ -876,6 +876,15 @@ void TestTranslation::wordFillKeepsItsLettersInEachLanguage()
     }
     QVERIFY2(fill.Label10->bounds().right() <= fill.client()->width(),
              qPrintable(fill.Label10->caption()));
+
+    // The feedback screen's foot reads as one line, "You have had 2 goes.", in one size.
+    click(fill.cmdCheck);
+    click(fill.cmdCheck);
+    const FrmWrongBlank& feedback = *loadedScreen<FrmWrongBlank>();
+    for (const toolkit::Label* foot : {feedback.lblYouHad, feedback.lblTries, feedback.lblGoes}) {
+        QVERIFY2(foot->font() == toolkit::designFont(foot->design().font),
+                 qPrintable(foot->caption()));
+    }
 }
 
 void TestTranslation::welcomePicturesCoverNoWord_data()

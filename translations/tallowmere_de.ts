@@ -487,12 +487,12 @@ Kohlenstoff kreist, und wir haben: </translation>
     <message>
         <source> go.</source>
         <extracomment>The feedback screen&apos;s foot reads &quot;You have had&quot;, the number of goes, then this: for one go.</extracomment>
-        <translation> Versuch.</translation>
+        <translation>.</translation>
     </message>
     <message>
         <source> goes.</source>
         <extracomment>The same for more goes than one.</extracomment>
-        <translation> Versuche.</translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -903,12 +903,12 @@ Du hast „%1“ eingegeben.
     <message>
         <source>You have had </source>
         <extracomment>The feedback screen&apos;s foot: this, then the number of goes in a box of its own, then &quot; go.&quot; or &quot; goes.&quot; from the word fill. Right-aligned against the number.</extracomment>
-        <translation>Das waren </translation>
+        <translation>Versuch </translation>
     </message>
     <message>
         <source>Goes</source>
         <extracomment>Stands after the number until the first check writes &quot; go.&quot; or &quot; goes.&quot; there.</extracomment>
-        <translation>Versuche</translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>

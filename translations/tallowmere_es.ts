@@ -486,12 +486,12 @@ carbono circula y tenemos: </translation>
     <message>
         <source> go.</source>
         <extracomment>The feedback screen&apos;s foot reads &quot;You have had&quot;, the number of goes, then this: for one go.</extracomment>
-        <translation> intento.</translation>
+        <translation>.</translation>
     </message>
     <message>
         <source> goes.</source>
         <extracomment>The same for more goes than one.</extracomment>
-        <translation> intentos.</translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -901,12 +901,12 @@ Has escrito «%1».
     <message>
         <source>You have had </source>
         <extracomment>The feedback screen&apos;s foot: this, then the number of goes in a box of its own, then &quot; go.&quot; or &quot; goes.&quot; from the word fill. Right-aligned against the number.</extracomment>
-        <translation>Llevas </translation>
+        <translation>Intento n.º </translation>
     </message>
     <message>
         <source>Goes</source>
         <extracomment>Stands after the number until the first check writes &quot; go.&quot; or &quot; goes.&quot; there.</extracomment>
-        <translation>intentos</translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>

@@ -487,12 +487,12 @@ carbone circule et nous avons : </translation>
     <message>
         <source> go.</source>
         <extracomment>The feedback screen&apos;s foot reads &quot;You have had&quot;, the number of goes, then this: for one go.</extracomment>
-        <translation> essai.</translation>
+        <translation>.</translation>
     </message>
     <message>
         <source> goes.</source>
         <extracomment>The same for more goes than one.</extracomment>
-        <translation> essais.</translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
@@ -902,12 +902,12 @@ Tu as tapé « %1 ».
     <message>
         <source>You have had </source>
         <extracomment>The feedback screen&apos;s foot: this, then the number of goes in a box of its own, then &quot; go.&quot; or &quot; goes.&quot; from the word fill. Right-aligned against the number.</extracomment>
-        <translation>Tu en es à </translation>
+        <translation>Essai n° </translation>
     </message>
     <message>
         <source>Goes</source>
         <extracomment>Stands after the number until the first check writes &quot; go.&quot; or &quot; goes.&quot; there.</extracomment>
-        <translation>essais</translation>
+        <translation>.</translation>
     </message>
 </context>
 <context>
