@@ -876,6 +876,12 @@ void TestTranslation::wordFillKeepsItsLettersInEachLanguage()
     }
     QVERIFY2(fill.Label10->bounds().right() <= fill.client()->width(),
              qPrintable(fill.Label10->caption()));
+    // The big "the Tallowmere" ends the closing sentence, after its last word.
+    const toolkit::Label& last = *fill.Label8;
+    for (const QRectF& drawn : last.textRects(0, static_cast<int>(last.caption().size()))) {
+        const QString covered = lettersUnder(*fill.Label7, drawn);
+        QVERIFY2(covered.isEmpty(), qPrintable(covered));
+    }
 
     // The feedback screen's foot reads as one line, "You have had 2 goes.", in one size.
     click(fill.cmdCheck);

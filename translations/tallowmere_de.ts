@@ -151,7 +151,7 @@ carbon circulates and we have: </source>
         <extracomment>The closing sentence of the printed page; each 
  starts a new line. The big &quot;the Tallowmere.&quot; follows on a line of its own.</extracomment>
         <translation>1, 2, 3, 4 und 5 laufen immer weiter, ohne Pause. Der 
-Kohlenstoff kreist, und wir haben: </translation>
+Kohlenstoff kreist und bildet </translation>
     </message>
     <message>
         <source>the Tallowmere.</source>
@@ -204,7 +204,7 @@ Kohlenstoff kreist, und wir haben: </translation>
     <message>
         <source>1, 2, 3, 4 and 5 go on all the time without stopping.  The carbon circulates and we have: </source>
         <extracomment>The closing sentence, two lines, ending where the big &quot;the Tallowmere&quot; follows it on the second line. Blank 13 covers &quot;carbon&quot;.</extracomment>
-        <translation>1, 2, 3, 4 und 5 laufen immer weiter, ohne Pause. Der Kohlenstoff kreist, und wir haben: </translation>
+        <translation>1, 2, 3, 4 und 5 laufen immer weiter, ohne Pause. Der Kohlenstoff kreist und bildet </translation>
     </message>
     <message>
         <source>water</source>
