@@ -47,8 +47,17 @@ const QString templateTs = QStringLiteral(TALLOWMERE_TRANSLATIONS_BUILD "/tallow
 const QString pseudoTs = QStringLiteral(TALLOWMERE_TRANSLATIONS_BUILD "/tallowmere_en_XA.ts");
 
 const QString shippedTranslations = QStringLiteral(TALLOWMERE_SOURCE_TRANSLATIONS);
-const QStringList shippedLanguages{QStringLiteral("de"), QStringLiteral("fr"),
-                                   QStringLiteral("es")};
+// Every language with a translation in the sources, which the build compiles and installs.
+QStringList shippedLanguagesIn(const QString& folder)
+{
+    QStringList languages;
+    const QString prefix = QStringLiteral("tallowmere_");
+    for (const QString& ts : QDir(folder).entryList({prefix + QStringLiteral("*.ts")}, QDir::Files))
+        languages << QFileInfo(ts).completeBaseName().mid(prefix.size());
+    return languages;
+}
+
+const QStringList shippedLanguages = shippedLanguagesIn(shippedTranslations);
 
 QString shippedQm(const QString& language)
 {
@@ -564,6 +573,7 @@ void TestTranslation::initTestCase()
     templateMessages = readMessages(templateTs);
     pseudoMessages = readMessages(pseudoTs);
     QVERIFY2(!templateMessages.isEmpty(), qPrintable(templateTs));
+    QVERIFY2(shippedLanguages.contains(QStringLiteral("de")), qPrintable(shippedTranslations));
     QVERIFY(InstalledTranslation().loaded);
 }
 
