@@ -33,6 +33,7 @@
     </message>
     <message>
         <source>Please enter the printing password.</source>
+        <extracomment>The prompt of the box where the teacher types the printing password; the next text follows two lines below it.</extracomment>
         <translation>Bitte gib das Druckpasswort ein.</translation>
     </message>
     <message>
@@ -49,6 +50,7 @@
     </message>
     <message>
         <source>That was not right!</source>
+        <extracomment>Told when the typed printing password is wrong; the box offers Retry and Cancel.</extracomment>
         <translation>Das war nicht richtig!</translation>
     </message>
     <message>
@@ -73,6 +75,7 @@
     <name>QtPrintJob</name>
     <message>
         <source>No printer is set up on this computer.</source>
+        <extracomment>The reasons a page was not printed, each shown under &quot;The page was not printed.&quot;</extracomment>
         <translation>Auf diesem Computer ist kein Drucker eingerichtet.</translation>
     </message>
     <message>
@@ -161,7 +164,7 @@ Kohlenstoff kreist und bildet </translation>
     <message>
         <source>Done by %1 in %2 go. . . Well Done!</source>
         <extracomment>The printed line under the title: %1 is the pupil&apos;s name(s), %2 the number of goes, here 1, praised.</extracomment>
-        <translation>Von %1 in %2 Versuch geschafft . . . Sehr gut!</translation>
+        <translation>Von %1 in %2 Versuch geschafft. . . Sehr gut!</translation>
     </message>
     <message>
         <source>Done by %1 in %2 goes, which is not bad at all.</source>
@@ -171,7 +174,7 @@ Kohlenstoff kreist und bildet </translation>
     <message>
         <source>Done by %1 in %2 goes.  Maybe you should do a bit more revision. . . .</source>
         <extracomment>The same line for four goes or more: %1 the name(s), %2 the number.</extracomment>
-        <translation>Von %1 in %2 Versuchen geschafft. Vielleicht solltest du noch etwas wiederholen . . . .</translation>
+        <translation>Von %1 in %2 Versuchen geschafft. Vielleicht solltest du noch etwas wiederholen. . . .</translation>
     </message>
 </context>
 <context>

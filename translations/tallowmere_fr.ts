@@ -33,6 +33,7 @@
     </message>
     <message>
         <source>Please enter the printing password.</source>
+        <extracomment>The prompt of the box where the teacher types the printing password; the next text follows two lines below it.</extracomment>
         <translation>Saisis le mot de passe d&apos;impression.</translation>
     </message>
     <message>
@@ -49,6 +50,7 @@
     </message>
     <message>
         <source>That was not right!</source>
+        <extracomment>Told when the typed printing password is wrong; the box offers Retry and Cancel.</extracomment>
         <translation>Ce n&apos;était pas le bon !</translation>
     </message>
     <message>
@@ -73,6 +75,7 @@
     <name>QtPrintJob</name>
     <message>
         <source>No printer is set up on this computer.</source>
+        <extracomment>The reasons a page was not printed, each shown under &quot;The page was not printed.&quot;</extracomment>
         <translation>Aucune imprimante n&apos;est installée sur cet ordinateur.</translation>
     </message>
     <message>
