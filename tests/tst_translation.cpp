@@ -516,6 +516,19 @@ void pressAccessKey(const QString& caption)
     pressKey(key[0].key(), Qt::AltModifier);
 }
 
+// A translation begun but not finished: the first paragraph translated, its hidden words not.
+class HalfTranslation : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QLatin1String(context) == QLatin1String("WordFillText") &&
+            QLatin1String(source).startsWith(QLatin1String("   All green plants")))
+            return QStringLiteral("   Alle grünen Pflanzen nehmen Kohlenstoffdioxid auf.");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Screen)
@@ -554,6 +567,7 @@ private slots:
     void wordFillCanBeWonInEachLanguage();
     void wordFillKeepsItsLettersInEachLanguage_data();
     void wordFillKeepsItsLettersInEachLanguage();
+    void halfTranslatedWordFillStaysWhole();
     void welcomePicturesCoverNoWord_data();
     void welcomePicturesCoverNoWord();
     void diagramCaptionsStepAndAgree_data();
@@ -901,6 +915,23 @@ void TestTranslation::wordFillKeepsItsLettersInEachLanguage()
         QVERIFY2(foot->font() == toolkit::designFont(foot->design().font),
                  qPrintable(foot->caption()));
     }
+}
+
+// A translation that loses a blank's word keeps the whole word fill in English, where every
+// blank has its word, rather than lay a blank over some other word and leave its own in sight.
+void TestTranslation::halfTranslatedWordFillStaysWhole()
+{
+    HalfTranslation half;
+    QCoreApplication::installTranslator(&half);
+    Program program;
+    FrmFill& fill = wordFill();
+    const QString firstParagraph = fill.Label1->caption();
+    const QString firstAnswer = WordFillText::answer(1);
+    winWordFill(fill);
+    QCoreApplication::removeTranslator(&half);
+    QVERIFY2(firstParagraph.startsWith(QLatin1String("   All green plants")),
+             qPrintable(firstParagraph));
+    QCOMPARE(firstAnswer, QStringLiteral("plants"));
 }
 
 void TestTranslation::welcomePicturesCoverNoWord_data()

@@ -82,27 +82,9 @@ const std::array<BlankDesign, WordFillText::blankCount>& blankDesigns()
     return designs;
 }
 
-// Where the nth whole-word occurrence of a word starts in a text, or -1. The letter case does
-// not count, so that the small letters of an answer find a noun that starts with a capital.
-int wordPosition(const QString& text, const QString& word, int occurrence)
-{
-    const auto partOfAWord = [&text](qsizetype i) {
-        return i >= 0 && i < text.size() && text.at(i).isLetterOrNumber();
-    };
-    int n = 0;
-    for (qsizetype at = text.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
-         at = text.indexOf(word, at + 1, Qt::CaseInsensitive)) {
-        if (partOfAWord(at - 1) || partOfAWord(at + word.size()))
-            continue;
-        if (++n == occurrence)
-            return static_cast<int>(at);
-    }
-    return -1;
-}
-
 QRectF wordRect(const Label& paragraph, const QString& word, int occurrence)
 {
-    const int from = wordPosition(paragraph.caption(), word, occurrence);
+    const int from = WordFillText::wordPosition(paragraph.caption(), word, occurrence);
     const std::vector<QRectF> rects = paragraph.textRects(from, static_cast<int>(word.size()));
     return rects.empty() ? QRectF() : rects.front();
 }
@@ -130,9 +112,10 @@ void describeForScreenReaders(FrmFill& form)
         const BlankDesign& blank = blankDesigns()[k - 1];
         Label* paragraph = form.*blank.paragraph;
         QString& text = spoken.try_emplace(paragraph, paragraph->caption()).first->second;
-        text.replace(wordPosition(paragraph->caption(), blank.answer(), blank.occurrence()),
-                     //: Read aloud by a screen reader in place of the word blank %1 hides.
-                     blank.answer().size(), FrmFill::tr("(blank %1)").arg(k));
+        text.replace(
+            WordFillText::wordPosition(paragraph->caption(), blank.answer(), blank.occurrence()),
+            //: Read aloud by a screen reader in place of the word blank %1 hides.
+            blank.answer().size(), FrmFill::tr("(blank %1)").arg(k));
     }
     for (const auto& [paragraph, text] : spoken)
         setSpokenName(paragraph, text.simplified());

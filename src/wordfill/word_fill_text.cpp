@@ -124,12 +124,12 @@ const Blank& blank(int k)
 
 QString WordFillText::paragraph(Paragraph paragraph)
 {
-    return tr(paragraphs.at(static_cast<std::size_t>(paragraph)));
+    return text(paragraphs.at(static_cast<std::size_t>(paragraph)));
 }
 
 QString WordFillText::answer(int k)
 {
-    return tr(words.at(static_cast<std::size_t>(blank(k).word)));
+    return text(words.at(static_cast<std::size_t>(blank(k).word)));
 }
 
 WordFillText::Paragraph WordFillText::paragraphOf(int k)
@@ -137,20 +137,63 @@ WordFillText::Paragraph WordFillText::paragraphOf(int k)
     return blank(k).paragraph;
 }
 
+namespace {
+
+int occurrenceIn(const QString& number)
+{
+    bool isNumber = false;
+    const int n = number.toInt(&isNumber);
+    return isNumber && n > 0 ? n : 1;
+}
+
+} // namespace
+
 int WordFillText::occurrence(int k)
 {
     const Blank& b = blank(k);
-    bool number = false;
-    const int n = tr(b.occurrence.source, b.occurrence.disambiguation).toInt(&number);
-    return number && n > 0 ? n : 1;
+    return occurrenceIn(text(b.occurrence.source, b.occurrence.disambiguation));
 }
 
 QStringList WordFillText::wordList()
 {
     QStringList list;
     for (const char* word : words)
-        list << tr(word);
+        list << text(word);
     return list;
+}
+
+int WordFillText::wordPosition(const QString& text, const QString& word, int occurrence)
+{
+    const auto partOfAWord = [&text](qsizetype i) {
+        return i >= 0 && i < text.size() && text.at(i).isLetterOrNumber();
+    };
+    int n = 0;
+    for (qsizetype at = text.indexOf(word, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(word, at + 1, Qt::CaseInsensitive)) {
+        if (partOfAWord(at - 1) || partOfAWord(at + word.size()))
+            continue;
+        if (++n == occurrence)
+            return static_cast<int>(at);
+    }
+    return -1;
+}
+
+QString WordFillText::text(const char* source, const char* disambiguation)
+{
+    return translationHoldsTogether() ? tr(source, disambiguation) : QString::fromUtf8(source);
+}
+
+bool WordFillText::translationHoldsTogether()
+{
+    for (int k = 1; k <= blankCount; ++k) {
+        const Blank& b = blank(k);
+        const QString paragraph = tr(paragraphs.at(static_cast<std::size_t>(b.paragraph)));
+        const QString answer = tr(words.at(static_cast<std::size_t>(b.word)));
+        const int n = occurrenceIn(tr(b.occurrence.source, b.occurrence.disambiguation));
+        if (answer.isEmpty() || wordPosition(paragraph, answer, n) < 0)
+            return false;
+    }
+    return true;
 }
 
 } // namespace tallowmere

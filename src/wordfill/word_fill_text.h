@@ -30,6 +30,17 @@ public:
 
     // The words the word list flashes, in its order: every answer once.
     static QStringList wordList();
+
+    // Where the nth whole-word occurrence of a word starts in a text, or -1. The letter case
+    // does not count, so that the small letters of an answer find a noun with a capital.
+    static int wordPosition(const QString& text, const QString& word, int occurrence);
+
+private:
+    // The text in the installed translation, or in English while that translation does not
+    // give every blank its word in its paragraph: a half-made one would put blanks over the
+    // wrong words and leave answers in sight.
+    static QString text(const char* source, const char* disambiguation = nullptr);
+    static bool translationHoldsTogether();
 };
 
 } // namespace tallowmere
