@@ -4,6 +4,7 @@
 #include "reward/print_password.h"
 #include "reward/printed_summary.h"
 #include "reward/result_folder.h"
+#include "reward/summary_page.h"
 #include "shell/frmend.h"
 #include "shell/frmintro.h"
 #include "state/screen_flow.h"
@@ -393,7 +394,8 @@ void TestResultFolder::verdictWordsAreThePagesOwn()
     QFETCH(int, goes);
     QFETCH(QString, words);
     QCOMPARE(resultVerdict(goes), words);
-    QVERIFY2(verdict(goes).contains(words), qPrintable(verdict(goes)));
+    const QString doneBy = SummaryPage::doneBy(QStringLiteral("Ann"), goes);
+    QVERIFY2(doneBy.contains(words), qPrintable(doneBy));
 }
 
 // Two pupils print one after the other with a results folder set: two pages, each the pupil's

@@ -1,7 +1,9 @@
+#include "diagram/caption_cycles.h"
 #include "diagram/tallowmere.h"
 #include "flow/steps.h"
 #include "reward/frmsmile.h"
 #include "reward/printed_summary.h"
+#include "reward/summary_page.h"
 #include "shell/frmabout.h"
 #include "shell/frmend.h"
 #include "shell/frmintro.h"
@@ -11,9 +13,12 @@
 #include "support/program.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/qt_print_job.h"
+#include "toolkit/text_wrap.h"
 #include "toolkit/timer.h"
 #include "wordfill/frmfill.h"
 #include "wordfill/frmwrbla.h"
+#include "wordfill/word_fill_text.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +27,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,10 +46,30 @@ const QString pseudoQm = QStringLiteral(TALLOWMERE_PSEUDO_QM);
 const QString templateTs = QStringLiteral(TALLOWMERE_TRANSLATIONS_BUILD "/tallowmere.ts");
 const QString pseudoTs = QStringLiteral(TALLOWMERE_TRANSLATIONS_BUILD "/tallowmere_en_XA.ts");
 
+const QString shippedTranslations = QStringLiteral(TALLOWMERE_SOURCE_TRANSLATIONS);
+// Every language with a translation in the sources, which the build compiles and installs.
+QStringList shippedLanguagesIn(const QString& folder)
+{
+    QStringList languages;
+    const QString prefix = QStringLiteral("tallowmere_");
+    for (const QString& ts : QDir(folder).entryList({prefix + QStringLiteral("*.ts")}, QDir::Files))
+        languages << QFileInfo(ts).completeBaseName().mid(prefix.size());
+    return languages;
+}
+
+const QStringList shippedLanguages = shippedLanguagesIn(shippedTranslations);
+
+QString shippedQm(const QString& language)
+{
+    return QFileInfo(pseudoQm).path() + QStringLiteral("/tallowmere_%1.qm").arg(language);
+}
+
 struct Message {
     QString context;
     QString source;
     QString translation;
+    QString disambiguation;
+    QString state; // the translation's type: empty when finished
 };
 
 QList<Message> readMessages(const QString& ts)
@@ -59,25 +86,28 @@ QList<Message> readMessages(const QString& ts)
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            messages.append({context, {}, {}});
+            messages.append({context, {}, {}, {}, {}});
         } else if (xml.name() == QLatin1String("source")) {
             messages.last().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            messages.last().disambiguation = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
+            messages.last().state = xml.attributes().value(QLatin1String("type")).toString();
             messages.last().translation = xml.readElementText();
         }
     }
     return messages;
 }
 
-// The pseudo-translation installed for as long as it lives.
-class PseudoTranslation {
+// A translation, the pseudo-translation unless told, installed for as long as it lives.
+class InstalledTranslation {
 public:
-    PseudoTranslation()
+    explicit InstalledTranslation(const QString& qm = pseudoQm)
     {
-        loaded = translator.load(pseudoQm);
+        loaded = !qm.isEmpty() && translator.load(qm);
         QCoreApplication::installTranslator(&translator);
     }
-    ~PseudoTranslation() { QCoreApplication::removeTranslator(&translator); }
+    ~InstalledTranslation() { QCoreApplication::removeTranslator(&translator); }
     bool loaded = false;
 
 private:
@@ -139,17 +169,42 @@ void bringUp(Program& program, Screen screen)
     Program::settle();
 }
 
+const std::pair<const char*, Screen> screens[] = {
+    {"welcome", Screen::Welcome},
+    {"diagram", Screen::Diagram},
+    {"word fill", Screen::WordFill},
+    {"word list running", Screen::WordList},
+    {"feedback", Screen::Feedback},
+    {"congratulations", Screen::Congratulations},
+    {"end", Screen::End},
+    {"exit", Screen::Exit},
+};
+
 void addScreenRows()
 {
     QTest::addColumn<Screen>("screen");
-    QTest::newRow("welcome") << Screen::Welcome;
-    QTest::newRow("diagram") << Screen::Diagram;
-    QTest::newRow("word fill") << Screen::WordFill;
-    QTest::newRow("word list running") << Screen::WordList;
-    QTest::newRow("feedback") << Screen::Feedback;
-    QTest::newRow("congratulations") << Screen::Congratulations;
-    QTest::newRow("end") << Screen::End;
-    QTest::newRow("exit") << Screen::Exit;
+    for (const auto& [name, screen] : screens)
+        QTest::newRow(name) << screen;
+}
+
+// Every screen in the pseudo-translation and in each shipped language.
+void addTranslatedScreenRows()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<Screen>("screen");
+    for (const auto& [name, screen] : screens)
+        QTest::addRow("pseudo, %s", name) << pseudoQm << screen;
+    for (const QString& language : shippedLanguages) {
+        for (const auto& [name, screen] : screens)
+            QTest::addRow("%s, %s", qPrintable(language), name) << shippedQm(language) << screen;
+    }
+}
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : shippedLanguages)
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 // The main window and every screen shown in or over it.
@@ -249,6 +304,13 @@ QStringList printedTexts()
     return texts;
 }
 
+// A text the program reads as a number rather than shows.
+bool isNumber(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    return digits.match(text).hasMatch();
+}
+
 bool hasLetter(const QString& text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
@@ -314,10 +376,12 @@ QStringList labelsThatDoNotFit(QWidget* window)
     return misfits;
 }
 
-// What a check finds amiss on one screen's shown windows, with the pseudo-translation loaded.
-QStringList translatedMisfits(Screen screen, QStringList (*check)(QWidget*))
+// What a check finds amiss on one screen's shown windows, in a translation.
+QStringList translatedMisfits(const QString& qm, Screen screen, QStringList (*check)(QWidget*))
 {
-    const PseudoTranslation translation;
+    const InstalledTranslation translation(qm);
+    if (!translation.loaded)
+        return {QStringLiteral("%1 did not load").arg(qm)};
     Program program;
     bringUp(program, screen);
     QStringList misfits;
@@ -340,6 +404,130 @@ QString textUnder(const toolkit::Label& label, const QRectF& box)
     }
     return covered;
 }
+
+// The word a blank covers must be its answer, in whatever letter case the paragraph writes it.
+// Each blank then takes its answer typed in full, and the check counts every one right.
+void winWordFill(FrmFill& fill)
+{
+    const QList<toolkit::Label*> paragraphs{
+        fill.Label1, fill.Label1, fill.Label1, fill.Label1, fill.Label2, fill.Label2, fill.Label3,
+        fill.Label3, fill.Label4, fill.Label4, fill.Label5, fill.Label5, fill.Label7};
+    for (int i = 0; i < 13; ++i) {
+        const QString word = WordFillText::answer(i + 1);
+        toolkit::TextBox* blank = fill.blanks()[i];
+        QCOMPARE(textUnder(*paragraphs[i], QRectF(blank->geometry())).toLower(), word);
+        blank->setFocus();
+        typeInto(blank, word);
+        QCOMPARE(blank->text(), word);
+    }
+    click(fill.cmdCheck);
+    QCOMPARE(toolkit::Screens::instance().state<FrmSmiley>(), toolkit::ScreenState::Shown);
+}
+
+// The letters of a label's text that a drawn item or control lies over: over the middle of
+// their line, where the letters are, not just its edge.
+QString lettersUnder(const toolkit::Label& label, const QRectF& cover)
+{
+    QString covered;
+    const QString caption = label.caption();
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption[i].isSpace())
+            continue;
+        for (const QRectF& r : label.textRects(i, 1)) {
+            const qreal edge = r.height() / 4;
+            if (r.adjusted(0, edge, 0, -edge).intersects(cover))
+                covered += caption[i];
+        }
+    }
+    return covered;
+}
+
+// A label's text as its lines break, spaces and all.
+QStringList linesOf(const toolkit::Label& label)
+{
+    QStringList lines;
+    int start = 0;
+    for (int length : toolkit::wrapLines(label.caption(), label.font(), label.bounds().width())) {
+        lines << label.caption().mid(start, length);
+        start += length;
+    }
+    return lines;
+}
+
+QStringList placeholders(const QString& text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%L?\\d+"));
+    QStringList found;
+    for (const QRegularExpressionMatch& m : placeholder.globalMatch(text))
+        found << m.captured();
+    found.sort();
+    return found;
+}
+
+qsizetype accessKeys(const QString& text)
+{
+    static const QRegularExpression accessKey(QStringLiteral("&[^&\\s]"));
+    return text.count(accessKey);
+}
+
+// The access keys of a window's buttons and menus that more than one of them uses.
+QStringList sharedAccessKeys(QWidget* window)
+{
+    QStringList texts;
+    for (auto* button : window->findChildren<QAbstractButton*>())
+        texts << button->text();
+    for (auto* bar : window->findChildren<QMenuBar*>())
+        addMenuTexts(bar->actions(), texts);
+    if (auto* form = qobject_cast<toolkit::Form*>(window))
+        addMenuTexts(form->documentMenu(), texts);
+    QMap<QKeySequence, QStringList> users;
+    for (const QString& text : texts) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (!key.isEmpty())
+            users[key] << text;
+    }
+    QStringList shared;
+    for (auto it = users.cbegin(); it != users.cend(); ++it) {
+        if (it.value().size() > 1)
+            shared << it.value().join(QStringLiteral(" / "));
+    }
+    return shared;
+}
+
+// Where keys go, as the window system sends them: to an open menu, the focused control, or
+// the active window.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target)
+        target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    QVERIFY(target);
+    QTest::keyClick(target, key, modifiers);
+    Program::settle();
+}
+
+// Presses the access key that a caption shows, with Alt.
+void pressAccessKey(const QString& caption)
+{
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    QVERIFY2(!key.isEmpty(), qPrintable(caption));
+    pressKey(key[0].key(), Qt::AltModifier);
+}
+
+// A translation begun but not finished: the first paragraph translated, its hidden words not.
+class HalfTranslation : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QLatin1String(context) == QLatin1String("WordFillText") &&
+            QLatin1String(source).startsWith(QLatin1String("   All green plants")))
+            return QStringLiteral("   Alle grünen Pflanzen nehmen Kohlenstoffdioxid auf.");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -368,6 +556,27 @@ private slots:
     void translationForTheLocaleIsLoaded_data();
     void translationForTheLocaleIsLoaded();
 
+    void schoolSettingChoosesTheLanguage_data();
+    void schoolSettingChoosesTheLanguage();
+
+    void shippedTranslationIsFinished_data();
+    void shippedTranslationIsFinished();
+    void accessKeysDifferOnEachWindow_data();
+    void accessKeysDifferOnEachWindow();
+    void wordFillCanBeWonInEachLanguage_data();
+    void wordFillCanBeWonInEachLanguage();
+    void wordFillKeepsItsLettersInEachLanguage_data();
+    void wordFillKeepsItsLettersInEachLanguage();
+    void halfTranslatedWordFillStaysWhole();
+    void welcomePicturesCoverNoWord_data();
+    void welcomePicturesCoverNoWord();
+    void diagramCaptionsStepAndAgree_data();
+    void diagramCaptionsStepAndAgree();
+    void printedPageStaysOnOneSheet_data();
+    void printedPageStaysOnOneSheet();
+    void keyboardRoadInEachLanguage_data();
+    void keyboardRoadInEachLanguage();
+
 private:
     QList<Message> templateMessages;
     QList<Message> pseudoMessages;
@@ -378,7 +587,8 @@ void TestTranslation::initTestCase()
     templateMessages = readMessages(templateTs);
     pseudoMessages = readMessages(pseudoTs);
     QVERIFY2(!templateMessages.isEmpty(), qPrintable(templateTs));
-    QVERIFY(PseudoTranslation().loaded);
+    QVERIFY2(shippedLanguages.contains(QStringLiteral("de")), qPrintable(shippedTranslations));
+    QVERIFY(InstalledTranslation().loaded);
 }
 
 void TestTranslation::pseudoTranslationIsLongerAndKeepsItsMarks()
@@ -400,6 +610,10 @@ void TestTranslation::pseudoTranslationIsLongerAndKeepsItsMarks()
         const QString& source = templateMessages[i].source;
         const QString& translation = pseudoMessages[i].translation;
         QCOMPARE(pseudoMessages[i].source, source);
+        if (isNumber(source)) {
+            QCOMPARE(translation, source);
+            continue;
+        }
         QVERIFY2(drawn(translation) >= std::ceil(1.3 * drawn(source)),
                  qPrintable(source + " -> " + translation));
         QCOMPARE(all(placeholder, translation), all(placeholder, source));
@@ -418,7 +632,7 @@ void TestTranslation::everyScreenTextIsTranslated()
 {
     QFETCH(Screen, screen);
     const QStringList english = screenTexts(screen);
-    const PseudoTranslation translation;
+    const InstalledTranslation translation;
     const QStringList translated = screenTexts(screen);
     QCOMPARE(translated.size(), english.size());
     for (int i = 0; i < english.size(); ++i) {
@@ -430,7 +644,7 @@ void TestTranslation::everyScreenTextIsTranslated()
 void TestTranslation::messageBoxesAndThePageAreTranslated()
 {
     const QStringList english = messageBoxTexts() + printedTexts();
-    const PseudoTranslation translation;
+    const InstalledTranslation translation;
     const QStringList translated = messageBoxTexts() + printedTexts();
     QCOMPARE(translated.size(), english.size());
     QVERIFY(english.size() > 30);
@@ -442,25 +656,27 @@ void TestTranslation::messageBoxesAndThePageAreTranslated()
 
 void TestTranslation::captionsFitTheirControls_data()
 {
-    addScreenRows();
+    addTranslatedScreenRows();
 }
 
 void TestTranslation::captionsFitTheirControls()
 {
+    QFETCH(QString, qm);
     QFETCH(Screen, screen);
-    const QStringList misfits = translatedMisfits(screen, captionsThatDoNotFit);
+    const QStringList misfits = translatedMisfits(qm, screen, captionsThatDoNotFit);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
 }
 
 void TestTranslation::labelsHoldTheirWholeText_data()
 {
-    addScreenRows();
+    addTranslatedScreenRows();
 }
 
 void TestTranslation::labelsHoldTheirWholeText()
 {
+    QFETCH(QString, qm);
     QFETCH(Screen, screen);
-    const QStringList misfits = translatedMisfits(screen, labelsThatDoNotFit);
+    const QStringList misfits = translatedMisfits(qm, screen, labelsThatDoNotFit);
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
 }
 
@@ -493,26 +709,14 @@ void TestTranslation::englishKeepsTheDesignFonts()
 // Each blank lies over its translated word, takes it typed in full, and the check knows it.
 void TestTranslation::translatedWordFillCanBeWon()
 {
-    const PseudoTranslation translation;
+    const InstalledTranslation translation;
     Program program;
-    FrmFill& fill = wordFill();
-    const QList<toolkit::Label*> paragraphs{
-        fill.Label1, fill.Label1, fill.Label1, fill.Label1, fill.Label2, fill.Label2, fill.Label3,
-        fill.Label3, fill.Label4, fill.Label4, fill.Label5, fill.Label5, fill.Label7};
     const char* const answers[] = {"plants", "photosynthesis", "water",   "glucose",  "animals",
                                    "plants", "carbon",         "dioxide", "bacteria", "respire",
                                    "burn",   "combustion",     "carbon"};
-    for (int i = 0; i < 13; ++i) {
-        const QString word = FrmFill::tr(answers[i]);
-        QVERIFY2(word != QLatin1String(answers[i]), answers[i]);
-        toolkit::TextBox* blank = fill.blanks()[i];
-        QCOMPARE(textUnder(*paragraphs[i], QRectF(blank->geometry())), word);
-        blank->setFocus();
-        typeInto(blank, word);
-        QCOMPARE(blank->text(), word);
-    }
-    click(fill.cmdCheck);
-    QCOMPARE(toolkit::Screens::instance().state<FrmSmiley>(), toolkit::ScreenState::Shown);
+    for (int i = 0; i < 13; ++i)
+        QVERIFY2(WordFillText::answer(i + 1) != QLatin1String(answers[i]), answers[i]);
+    winWordFill(wordFill());
 }
 
 void TestTranslation::translationForTheLocaleIsLoaded_data()
@@ -526,8 +730,9 @@ void TestTranslation::translationForTheLocaleIsLoaded_data()
     QTest::newRow("the language and region's") << "tallowmere_de_AT.qm"
                                                << "de_AT" << true << "&Ja";
     QTest::newRow("another language's") << "tallowmere_de.qm"
-                                        << "fr_FR" << false << "&Yes";
-    QTest::newRow("none at all") << QString() << "de_DE" << false << "&Yes";
+                                        << "it_IT" << false << "&Yes";
+    QTest::newRow("none at all") << QString() << "nl_NL" << false << "&Yes";
+    QTest::newRow("a shipped one") << QString() << "fr_FR" << true << "&Oui";
 }
 
 void TestTranslation::translationForTheLocaleIsLoaded()
@@ -547,7 +752,7 @@ void TestTranslation::translationForTheLocaleIsLoaded()
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
 
     installTranslations(QLocale(locale));
-    const QString welcome = QCoreApplication::translate("QObject", "Welcome!");
+    const QString welcome = FrmIntro::tr("Welcome!");
     QMessageBox box(QMessageBox::Question, QString(), QString(),
                     QMessageBox::Yes | QMessageBox::No);
     const QString yes = box.button(QMessageBox::Yes)->text();
@@ -557,7 +762,315 @@ void TestTranslation::translationForTheLocaleIsLoaded()
 
     QCOMPARE(welcome != QLatin1String("Welcome!"), translated);
     QCOMPARE(yes, yesButton);
-    QCOMPARE(QCoreApplication::translate("QObject", "Welcome!"), QStringLiteral("Welcome!"));
+    QCOMPARE(FrmIntro::tr("Welcome!"), QStringLiteral("Welcome!"));
+}
+
+void TestTranslation::schoolSettingChoosesTheLanguage_data()
+{
+    QTest::addColumn<QString>("school");  // the school's settings file
+    QTest::addColumn<QString>("user");    // the user's
+    QTest::addColumn<QString>("welcome"); // the welcome screen's title then; empty: the computer's
+    QTest::newRow("none") << QString() << QString() << QString();
+    QTest::newRow("the school's German") << "[General]\nlanguage=de\n"
+                                         << QString() << "Willkommen!";
+    QTest::newRow("written in small letters") << "[general]\nlanguage = fr\n"
+                                              << QString() << "Bienvenue !";
+    QTest::newRow("with a region") << "[General]\nlanguage=es_MX\n" << QString() << "¡Bienvenidos!";
+    QTest::newRow("English against the computer's") << "[General]\nlanguage=en\n"
+                                                    << QString() << "Welcome!";
+    QTest::newRow("a user's own wins") << "[General]\nlanguage=de\n"
+                                       << "[General]\nlanguage=fr\n"
+                                       << "Bienvenue !";
+    QTest::newRow("no language's name") << "[General]\nlanguage=deutsch\n"
+                                        << QString() << QString();
+}
+
+// The school's settings file chooses the language over the computer's, and a user's own file
+// over the school's.
+void TestTranslation::schoolSettingChoosesTheLanguage()
+{
+    QFETCH(QString, school);
+    QFETCH(QString, user);
+    QFETCH(QString, welcome);
+    QTemporaryDir folder;
+    const auto write = [&folder](const QString& scope, const QString& text) {
+        QDir(folder.path()).mkpath(scope + QStringLiteral("/Zelbrook"));
+        QFile file(folder.filePath(scope + QStringLiteral("/Zelbrook/tallowmere.ini")));
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+    };
+    QVERIFY(write(QStringLiteral("system"), school));
+    QVERIFY(write(QStringLiteral("user"), user));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.filePath("user"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder.filePath("system"));
+    installTranslations(QLocale::system());
+    const QString computers = FrmIntro::tr("Welcome!");
+    installTranslations(chosenLocale());
+    const QString title = FrmIntro::tr("Welcome!");
+    installTranslations(QLocale::c());
+    QCOMPARE(title, welcome.isEmpty() ? computers : welcome);
+}
+
+void TestTranslation::shippedTranslationIsFinished_data()
+{
+    addLanguageRows();
+}
+
+// Every text of the program is in the translation, finished, with its placeholders and its
+// access key, and nothing is left over from texts the program no longer has.
+void TestTranslation::shippedTranslationIsFinished()
+{
+    QFETCH(QString, language);
+    const QString ts = shippedTranslations + QStringLiteral("/tallowmere_%1.ts").arg(language);
+    const QList<Message> translated = readMessages(ts);
+    QCOMPARE(translated.size(), templateMessages.size());
+    const auto key = [](const Message& m) {
+        return QStringList{m.context, m.source, m.disambiguation};
+    };
+    QSet<QStringList> inTemplate;
+    for (const Message& m : templateMessages)
+        inTemplate.insert(key(m));
+    for (const Message& m : translated) {
+        const QString what = m.context + QStringLiteral(": ") + m.source;
+        QVERIFY2(inTemplate.contains(key(m)), qPrintable(what));
+        QVERIFY2(m.state.isEmpty(), qPrintable(m.state + QStringLiteral(" ") + what));
+        QVERIFY2(!m.translation.trimmed().isEmpty(), qPrintable(what));
+        QCOMPARE(placeholders(m.translation), placeholders(m.source));
+        QCOMPARE(accessKeys(m.translation), accessKeys(m.source));
+        QCOMPARE(isNumber(m.translation), isNumber(m.source));
+    }
+}
+
+void TestTranslation::accessKeysDifferOnEachWindow_data()
+{
+    addTranslatedScreenRows();
+}
+
+void TestTranslation::accessKeysDifferOnEachWindow()
+{
+    QFETCH(QString, qm);
+    QFETCH(Screen, screen);
+    if (qm == pseudoQm)
+        QSKIP("The pseudo-translation keeps the English access keys.");
+    const QStringList shared = translatedMisfits(qm, screen, sharedAccessKeys);
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1Char('\n'))));
+}
+
+void TestTranslation::wordFillCanBeWonInEachLanguage_data()
+{
+    addLanguageRows();
+}
+
+// Each answer is one word of the list, in the small letters that typing gives, and each blank
+// lies over its own word.
+void TestTranslation::wordFillCanBeWonInEachLanguage()
+{
+    QFETCH(QString, language);
+    const InstalledTranslation translation(shippedQm(language));
+    QVERIFY(translation.loaded);
+    const QStringList list = WordFillText::wordList();
+    QSet<QString> answers;
+    for (int k = 1; k <= WordFillText::blankCount; ++k) {
+        const QString answer = WordFillText::answer(k);
+        QCOMPARE(answer, answer.toLower());
+        QVERIFY2(list.count(answer) == 1, qPrintable(answer));
+        answers.insert(answer);
+    }
+    QCOMPARE(answers.size(), list.size());
+    Program program;
+    winWordFill(wordFill());
+}
+
+void TestTranslation::wordFillKeepsItsLettersInEachLanguage_data()
+{
+    addLanguageRows();
+}
+
+// A real translation is worded to fit the word fill: its paragraphs and heading keep their
+// design size, and the heading stays inside the window; so does the foot of its feedback.
+void TestTranslation::wordFillKeepsItsLettersInEachLanguage()
+{
+    QFETCH(QString, language);
+    const InstalledTranslation translation(shippedQm(language));
+    Program program;
+    FrmFill& fill = wordFill();
+    for (const toolkit::Label* text : {fill.Label10, fill.Label1, fill.Label2, fill.Label3,
+                                       fill.Label4, fill.Label5, fill.Label7, fill.Label8}) {
+        QVERIFY2(text->font() == toolkit::designFont(text->design().font),
+                 qPrintable(text->caption()));
+    }
+    QVERIFY2(fill.Label10->bounds().right() <= fill.client()->width(),
+             qPrintable(fill.Label10->caption()));
+    // The big "the Tallowmere" ends the closing sentence, after its last word.
+    const toolkit::Label& last = *fill.Label8;
+    for (const QRectF& drawn : last.textRects(0, static_cast<int>(last.caption().size()))) {
+        const QString covered = lettersUnder(*fill.Label7, drawn);
+        QVERIFY2(covered.isEmpty(), qPrintable(covered));
+    }
+
+    // The feedback screen's foot reads as one line, "You have had 2 goes.", in one size.
+    click(fill.cmdCheck);
+    click(fill.cmdCheck);
+    const FrmWrongBlank& feedback = *loadedScreen<FrmWrongBlank>();
+    for (const toolkit::Label* foot : {feedback.lblYouHad, feedback.lblTries, feedback.lblGoes}) {
+        QVERIFY2(foot->font() == toolkit::designFont(foot->design().font),
+                 qPrintable(foot->caption()));
+    }
+}
+
+// A translation that loses a blank's word keeps the whole word fill in English, where every
+// blank has its word, rather than lay a blank over some other word and leave its own in sight.
+void TestTranslation::halfTranslatedWordFillStaysWhole()
+{
+    HalfTranslation half;
+    QCoreApplication::installTranslator(&half);
+    Program program;
+    FrmFill& fill = wordFill();
+    const QString firstParagraph = fill.Label1->caption();
+    const QString firstAnswer = WordFillText::answer(1);
+    winWordFill(fill);
+    QCoreApplication::removeTranslator(&half);
+    QVERIFY2(firstParagraph.startsWith(QLatin1String("   All green plants")),
+             qPrintable(firstParagraph));
+    QCOMPARE(firstAnswer, QStringLiteral("plants"));
+}
+
+void TestTranslation::welcomePicturesCoverNoWord_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::newRow("English") << QString();
+    for (const QString& language : shippedLanguages)
+        QTest::newRow(qPrintable(language)) << shippedQm(language);
+}
+
+// The pictures of the buttons and the "Check Arrangement" label stand in the gaps of the text,
+// and the name prompt ends above the name box.
+void TestTranslation::welcomePicturesCoverNoWord()
+{
+    QFETCH(QString, qm);
+    const InstalledTranslation translation(qm);
+    Program program;
+    const FrmIntro& intro = *loadedScreen<FrmIntro>();
+    // The "Reverse Arrow" picture hides the text only under its button, its top 23 pixels:
+    // under the pointer's tail the next line reads on.
+    QRectF reverseArrowButton = intro.Image3->bounds();
+    reverseArrowButton.setHeight(23);
+    const QRectF pictures[] = {reverseArrowButton, intro.Image1->bounds(), intro.Label2->bounds()};
+    for (const QRectF& picture : pictures) {
+        for (const toolkit::Label* text : intro.Label1) {
+            const QString covered = lettersUnder(*text, picture);
+            QVERIFY2(covered.isEmpty(),
+                     qPrintable(covered + QStringLiteral(" covered, the lines being: ") +
+                                linesOf(*text).join(QStringLiteral("|"))));
+        }
+    }
+    const QString underTheBox = lettersUnder(*intro.Label1[2], QRectF(intro.txtName->geometry()));
+    QVERIFY2(underTheBox.isEmpty(), qPrintable(underTheBox));
+}
+
+void TestTranslation::diagramCaptionsStepAndAgree_data()
+{
+    addLanguageRows();
+}
+
+// A label box steps through every caption of its cycle, which it could not with two alike; and
+// the welcome screen's pictures name the diagram's own buttons and captions.
+void TestTranslation::diagramCaptionsStepAndAgree()
+{
+    QFETCH(QString, language);
+    const InstalledTranslation translation(shippedQm(language));
+    for (const QStringList& cycle : {processCycle(), decomposerCycle(), fossilFuelCycle()})
+        QCOMPARE(QSet<QString>(cycle.begin(), cycle.end()).size(), cycle.size());
+    QCOMPARE(FrmIntro::tr("Photosynthesis"), FrmTallowmere::tr("Photosynthesis"));
+    QCOMPARE(FrmIntro::tr("Reverse Arrow"), FrmTallowmere::tr("Reverse Arrow"));
+    QCOMPARE(FrmIntro::tr("Next"), FrmTallowmere::tr("Next"));
+    QCOMPARE(FrmIntro::tr("Check Arrangement"),
+             QString(FrmTallowmere::tr("&Check Arrangement")).remove(QLatin1Char('&')));
+}
+
+void TestTranslation::printedPageStaysOnOneSheet_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("goes");
+    for (const QString& language : shippedLanguages) {
+        for (int goes : {1, 2, 12})
+            QTest::addRow("%s, %d goes", qPrintable(language), goes) << language << goes;
+    }
+}
+
+// Every line of the page fits across the sheet, so none is broken again, and the whole page
+// comes out on one sheet.
+void TestTranslation::printedPageStaysOnOneSheet()
+{
+    QFETCH(QString, language);
+    QFETCH(int, goes);
+    const InstalledTranslation translation(shippedQm(language));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+    RecordingPrintJob recorded;
+    printSummary(recorded, QStringLiteral("Ann & Bo"), goes);
+    toolkit::QtPrintJob job(pdf);
+    QVERIFY(job.begin());
+    printSummary(job, QStringLiteral("Ann & Bo"), goes);
+    QVERIFY(job.end());
+
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(tool.waitForFinished(60000));
+    const QString text = QString::fromUtf8(tool.readAllStandardOutput());
+    QCOMPARE(text.count(QLatin1Char('\f')), 1);
+    const auto written = [](const QString& line) { return !line.trimmed().isEmpty(); };
+    qsizetype printedLines = 0;
+    for (const PrintedLine& line : recorded.lines)
+        printedLines += written(line.text);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(std::count_if(lines.begin(), lines.end(), written), printedLines);
+    QVERIFY(text.trimmed().endsWith(SummaryPage::tr("the Tallowmere.")));
+}
+
+void TestTranslation::keyboardRoadInEachLanguage_data()
+{
+    addLanguageRows();
+}
+
+// One pupil's road with the keyboard alone, by the translated access keys: the name, the
+// diagram solved, the word fill won with the language's answers, and the page printed.
+void TestTranslation::keyboardRoadInEachLanguage()
+{
+    QFETCH(QString, language);
+    const InstalledTranslation translation(shippedQm(language));
+    QVERIFY(translation.loaded);
+    Program program;
+    typeInto(QApplication::focusWidget(), QStringLiteral("Ann"));
+    program.dialogs.answer(Answer::Yes);
+    pressKey(Qt::Key_Return);
+
+    FrmTallowmere& diagram = *loadedScreen<FrmTallowmere>();
+    const int spacesAlongTheTabOrder[] = {2, 0, 4, 3, 1, 0, 1, 1, 1, 3};
+    for (int spaces : spacesAlongTheTabOrder) {
+        for (int i = 0; i < spaces; ++i)
+            pressKey(Qt::Key_Space);
+        pressKey(Qt::Key_Tab);
+    }
+    program.dialogs.answer(Answer::Ok);
+    pressAccessKey(diagram.mnuCheck->text());
+    QCOMPARE(program.dialogs.messages.last().title, FrmTallowmere::tr("Well Done!"));
+
+    FrmFill& fill = *loadedScreen<FrmFill>();
+    for (int k = 1; k <= WordFillText::blankCount; ++k) {
+        if (k > 1)
+            pressKey(Qt::Key_Tab);
+        typeInto(QApplication::focusWidget(), WordFillText::answer(k));
+    }
+    pressAccessKey(fill.cmdCheck->text());
+    FrmSmiley* smiley = loadedScreen<FrmSmiley>();
+    QVERIFY(smiley);
+    program.dialogs.type(QStringLiteral("QX7"));
+    pressKey(Qt::Key_Space);
+    QCOMPARE(program.printed.size(), 1);
+    QVERIFY(
+        program.printed.first().contains({9, 0, SummaryPage::doneBy(QStringLiteral("Ann"), 1)}));
+    QCOMPARE(toolkit::Screens::instance().state<FrmEnd>(), toolkit::ScreenState::Shown);
+    QVERIFY(program.dialogs.scriptUsedUp());
 }
 
 QTEST_MAIN(TestTranslation)

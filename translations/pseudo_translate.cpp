@@ -1,7 +1,8 @@
 // Makes the pseudo-translation from the translation template: every text comes out at least
 // 30 % longer, so that the screens can be checked for room before a real translation exists.
 // Words are stretched letter by letter and stay words, so that a word always stretches the
-// same way wherever it stands; access keys, placeholders and white space are kept as they are.
+// same way wherever it stands; access keys, placeholders and white space are kept as they are,
+// and so are the numbers the program reads.
 //
 // Usage: pseudo_translate <template.ts> <language> <output.ts>
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -67,8 +69,18 @@ qsizetype placeholderLength(const QString& text, qsizetype at)
     return end > digits ? end - at : 0;
 }
 
+// A text of digits only is a number the program reads, such as which occurrence of a word a
+// blank covers, and is never shown: it stays as it is.
+bool isNumber(const QString& text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
 QString pseudoTranslate(const QString& source)
 {
+    if (isNumber(source))
+        return source;
     QString result;
     qsizetype i = 0;
     while (i < source.size()) {

@@ -125,6 +125,18 @@ void removeTranslations()
 
 } // namespace
 
+QLocale chosenLocale()
+{
+    // Qt keeps the keys of an INI file's [General] section at the top level.
+    const QString language =
+        PrintPassword::settings().value(QStringLiteral("language")).toString().trimmed();
+    if (language.isEmpty())
+        return QLocale::system();
+    const QLocale chosen(language);
+    // A value that names no language (a typing slip, "deutsch") leaves the computer's.
+    return chosen.language() == QLocale::C ? QLocale::system() : chosen;
+}
+
 void installTranslations(const QLocale& locale)
 {
     removeTranslations();
@@ -223,7 +235,7 @@ int runTerminalCommand(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     prepareApplicationNames();
-    installTranslations(QLocale::system());
+    installTranslations(chosenLocale());
     Options options;
     options.parser.process(app);
     const auto scope =
@@ -244,7 +256,7 @@ int runTallowmere(int argc, char** argv)
     }
     toolkit::raiseGlyphCacheLimit();
     QApplication app(argc, argv);
-    installTranslations(QLocale::system());
+    installTranslations(chosenLocale());
     prepareApplication();
     Options options;
     options.parser.process(app);

@@ -10,6 +10,10 @@ void prepareApplicationNames();
 // Names the application and loads what every screen needs (fonts, the program icon).
 void prepareApplication();
 
+// The language the school's or the user's settings choose ("language" in the [General]
+// section, such as de or fr_CA), else the computer's own.
+QLocale chosenLocale();
+
 // Loads the program's translation for the locale, when one is installed, and Qt's own for
 // the same language. A second call replaces what the first one loaded.
 void installTranslations(const QLocale& locale);

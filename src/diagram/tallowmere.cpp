@@ -20,7 +20,8 @@ namespace {
 FormDesign formDesign()
 {
     return {
-        .caption = QObject::tr("Zelbrook's Tallowmere "),
+        //: The diagram's title; "Zelbrook" is the maker's name.
+        .caption = FrmTallowmere::tr("Zelbrook's Tallowmere "),
         .geometry = {90, 615, 9450, 6525},
         .background = colour(0x00FFFF00),
         .icon = QStringLiteral(":/assets/tallowmere.svg"),
@@ -77,14 +78,20 @@ Image* picture(Surface* s, const TwipRect& rect, const char* asset, bool stretch
 
 Command3D* nextButton(Surface* s, const TwipRect& rect)
 {
-    return new Command3D(
-        s, {.rect = rect, .caption = QObject::tr("Next"), .font = {QStringLiteral("MS Serif"), 6}});
+    return new Command3D(s, {.rect = rect,
+                             .caption =
+                                 //: The tiny button under each label box that steps its caption
+                                 //: on: about 4 letters.
+                             FrmTallowmere::tr("Next"),
+                             .font = {QStringLiteral("MS Serif"), 6}});
 }
 
 Command3D* reverseButton(Surface* s, const TwipRect& rect)
 {
     return new Command3D(s, {.rect = rect,
-                             .caption = QObject::tr("Reverse Arrow"),
+                             //: The small button beside an arrow that turns it round, about 14
+                             //: letters.
+                             .caption = FrmTallowmere::tr("Reverse Arrow"),
                              .font = {QStringLiteral("MS Serif"), 8.25},
                              .textColour = arrowBlue()});
 }
@@ -215,7 +222,9 @@ void FrmTallowmere::createDrawnItems()
 void FrmTallowmere::createPanels()
 {
     Surface* s = client();
-    Panel3D1[0] = node(s, {2175, 360, 4815, 735}, tr("Carbon Dioxide in Atmosphere"), 13.5);
+    //: The big panel across the top of the diagram: the air.
+    const QString air = tr("Carbon Dioxide in Atmosphere");
+    Panel3D1[0] = node(s, {2175, 360, 4815, 735}, air, 13.5);
     Panel3D1[1] = node(s, {3615, 5520, 1350, 735}, tr("Death"), 13.5);
     Panel3D1[2] = node(s, {7110, 5505, 1665, 735}, tr("Peat, Coal, Oil and Gas"), 9.75);
 }
@@ -240,6 +249,7 @@ void FrmTallowmere::createMenu()
 {
     mnuFile = menuBar()->addMenu(tr("&File"));
     mnuExit = mnuFile->addAction(tr("E&xit"));
+    //: The diagram's menu command that counts the right items; the welcome screen names it.
     mnuCheck = menuBar()->addAction(tr("&Check Arrangement"));
 }
 
@@ -264,6 +274,7 @@ void FrmTallowmere::connectEvents()
 // stands, which box each "Next" button changes and where each arrow points now.
 void FrmTallowmere::describeForScreenReaders()
 {
+    //: Read aloud by a screen reader to say where a label box stands.
     setSpokenDescription(lblCond, tr("On the arrow between the decomposers and the atmosphere"));
     setSpokenDescription(lblEvapor, tr("On the arrow between the animals and the atmosphere"));
     setSpokenDescription(lbl3, tr("On the arrow from the plants to the atmosphere"));
@@ -291,7 +302,12 @@ void FrmTallowmere::describeForScreenReaders()
         Label* box = next.box;
         setSpokenDescription(
             next.button,
-            [box] { return tr("Changes the label box that reads %1").arg(box->caption()); }, {box});
+            [box] {
+                return
+                    //: Read aloud for a "Next" button: %1 is the caption its box shows now.
+                    tr("Changes the label box that reads %1").arg(box->caption());
+            },
+            {box});
     }
 
     struct Reversible {
@@ -301,6 +317,7 @@ void FrmTallowmere::describeForScreenReaders()
         QString node;
         QString name;
     };
+    //: Put into "The arrow between %1 and the atmosphere ..." by a screen reader.
     const Reversible reversible[] = {
         {cmdReverse1, Line1[0], Shape1[0], tr("the decomposers"),
          tr("Reverse Arrow: between the decomposers and the atmosphere")},
@@ -312,6 +329,7 @@ void FrmTallowmere::describeForScreenReaders()
         arrow.button->setAccessibleName(arrow.name);
         const auto direction = [arrow] {
             return arrow.atmosphereHead->isVisible()
+                       //: Read aloud: %1 is "the decomposers", "the animals" or "the factory".
                        ? tr("The arrow between %1 and the atmosphere points into the atmosphere")
                              .arg(arrow.node)
                        : tr("The arrow between %1 and the atmosphere points away from the "
@@ -321,6 +339,7 @@ void FrmTallowmere::describeForScreenReaders()
         setSpokenDescription(arrow.button, direction, {arrow.atmosphereHead});
         setSpokenName(arrow.shaft, direction, {arrow.atmosphereHead});
     }
+    //: Read aloud by a screen reader for the fixed arrows and the pictures.
     setSpokenName(Shape3[0], tr("The arrow from the plants into the atmosphere"));
     setSpokenName(Shape4[2], tr("The arrow from the atmosphere into the plants"));
     setSpokenName(Line6[5], tr("The arrow from the animals to Death"));
@@ -399,11 +418,13 @@ void FrmTallowmere::mnuCheck_Click()
 {
     gDiagramScore = itemsRight();
     if (gDiagramScore < 10) {
+        //: The box after a check with items wrong: %1 is the number right, below 10.
         dialogs().message({.text = tr("You got %1 out of 10.").arg(gDiagramScore) +
                                    QStringLiteral("\n\n") + tr("Press OK to try again"),
                            .title = tr("Hard Luck")});
         return;
     }
+    //: The box after a check with every item right; OK goes on to the word fill.
     dialogs().message({.text = tr("That's right!") + QStringLiteral("\n\n") +
                                tr("Press OK to go on to the next task."),
                        .title = tr("Well Done!")});

@@ -16,7 +16,8 @@ namespace {
 FormDesign formDesign()
 {
     return {
-        .caption = QObject::tr("Congratulations!"),
+        //: The title of the screen with the smiley, shown when every word is right.
+        .caption = FrmSmiley::tr("Congratulations!"),
         .geometry = {885, 360, 5745, 6495},
         .background = SystemColour::window,
         .border = BorderStyle::None,
@@ -85,6 +86,7 @@ void FrmSmiley::createButtons()
             client(), {.rect = {left, 5880, 1575, 525}, .caption = caption, .font = timesBold(12)});
     };
     // Created in tab order: "&Print Text" first, so it has the focus at open.
+    //: The three buttons under the smiley; their access keys must differ.
     Command3D1 = button(120, tr("&Print Text"));
     Command3D3 = button(3960, tr("&Exit Program"));
     Command3D2 = button(2040, tr("&Do it again"));
@@ -104,6 +106,7 @@ void FrmSmiley::createFace()
     imgWink = new Image(s, {.rect = {0, 5280, 5775, 1215}});
     shpREye = new Shape(s, solid({3360, 1320, 675, 1095}, ShapeKind::Oval, Qt::black));
     Label1 = new Label(s, {.rect = {1560, 0, 2535, 495},
+                           //: In big letters above the smiley.
                            .caption = tr("Well Done! "),
                            .font = timesBold(24),
                            .foreColour = SystemColour::windowText,
@@ -120,6 +123,7 @@ void FrmSmiley::createFace()
     Shape4 = new Shape(s, blackOutlinedOval({1140, 1680, 3495, 2550}));
     Shape3 = new Shape(s, solid({1560, 2520, 2655, 2190}, ShapeKind::Oval, colour(0x000000FF)));
     shpSmiley = new Shape(s, solid({180, 480, 5295, 5070}, ShapeKind::Circle, yellow));
+    //: Read aloud by a screen reader for the smiley.
     setSpokenName(shpSmiley, tr("A big smiling face"));
 }
 

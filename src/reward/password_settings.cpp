@@ -11,8 +11,10 @@ namespace {
 
 const QString passwordKey = QStringLiteral("print/password");
 // Every setting the program reads, in either file.
+// Every setting the program reads, in either file; "language" stands in the [General] section,
+// which Qt reads as the file's top level.
 const QStringList knownKeys{passwordKey, QStringLiteral("print/to-file"),
-                            QStringLiteral("print/to-folder")};
+                            QStringLiteral("print/to-folder"), QStringLiteral("language")};
 
 // "[print] password" for the key "print/password", as a teacher finds it in the file.
 QString asWritten(const QString& key)

@@ -330,6 +330,8 @@ int PrintPassword::setFromCommandLine(QSettings::Scope scope, int input, QTextSt
 bool askForPrintingPassword()
 {
     using namespace toolkit;
+    //: The prompt of the box where the teacher types the printing password; the next text
+    //: follows two lines below it.
     const QString prompt =
         PrintPassword::tr("Please enter the printing password.") + QStringLiteral("\n\r\n\r\n\r") +
         PrintPassword::tr("(ask your teacher what the password is if you do not know.)");
@@ -361,6 +363,7 @@ bool askForPrintingPassword()
         case PrintPassword::Check::Wrong:
             break;
         }
+        //: Told when the typed printing password is wrong; the box offers Retry and Cancel.
         const Answer again = dialogs().message({.text = PrintPassword::tr("That was not right!"),
                                                 .title = PrintPassword::tr("NO!"),
                                                 .buttons = Buttons::RetryCancel,

@@ -2,6 +2,7 @@
 
 #include "print_password.h"
 #include "result_folder.h"
+#include "summary_page.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/qt_print_job.h"
 
@@ -12,58 +13,10 @@ namespace tallowmere {
 
 namespace {
 
-struct PageLine {
-    qreal points;
-    int x; // twips from the left margin
-    QString text;
-};
-
-// The page's texts and messages, in a translation context of their own.
+// The page's messages, in a translation context of their own.
 struct PrintedSummary {
     Q_DECLARE_TR_FUNCTIONS(PrintedSummary)
-
-public:
-    static QList<PageLine> page(const QString& doneBy);
 };
-
-// The page from the top down. The paragraph breaks stand where they do on purpose: the page
-// is set line by line, not wrapped.
-QList<PageLine> PrintedSummary::page(const QString& doneBy)
-{
-    const QString none;
-    return {
-        {25, 0, none},
-        {25, 0, none},
-        {25, 1700, tr("The Tallowmere.")},
-        {25, 0, none},
-        {9, 0, none},
-        {9, 0, doneBy},
-        {9, 0, none},
-        {12, 0, none},
-        {12, 0, tr("1.   All green plants take in carbon dioxide in a process called ")},
-        {12, 0, tr("photosynthesis.  They use this gas together with water to ")},
-        {12, 0, tr("make carbohydrates such as glucose.")},
-        {12, 0, none},
-        {12, 0, tr("2.   Animals eat plants.  Some animals eat other animals.  ")},
-        {12, 0, tr("This means that the carbon taken in by plants eventually ")},
-        {12, 0, tr("gets in to all animals.")},
-        {12, 0, none},
-        {12, 0, tr("3.   Animals and plants give out carbon as carbon dioxide as ")},
-        {12, 0, tr("they respire.")},
-        {12, 0, none},
-        {12, 0, tr("4.   Dead animals and plants are decomposed by bacteria and ")},
-        {12, 0, tr("fungi.  The carbon they contained is given out as the bacteria ")},
-        {12, 0, tr("and fungi respire.")},
-        {12, 0, none},
-        {12, 0, tr("5.   Power stations, factories, houses and anything else which ")},
-        {12, 0, tr("burn fuel give out carbon dioxide.  This is called combustion.")},
-        {12, 0, none},
-        {12, 0, tr("1, 2, 3, 4 and 5 go on all the time without stopping.  The ")},
-        {12, 0, tr("carbon circulates and we have: ")},
-        {20, 4600, tr("the Tallowmere.")},
-        {9, 0, none},
-    };
-}
 
 // Names so long that their wrapped lines would push the text off the sheet are printed cut
 // short, ending in an ellipsis; gPupilNames keeps them whole.
@@ -91,20 +44,10 @@ std::unique_ptr<toolkit::PrintJob> printJobFor(const QString& pupilNames, int go
 
 } // namespace
 
-QString verdict(int goes)
-{
-    if (goes == 1)
-        return PrintedSummary::tr(" go. . . Well Done!");
-    if (goes > 1 && goes < 4)
-        return PrintedSummary::tr(" goes, which is not bad at all.");
-    return PrintedSummary::tr(" goes.  Maybe you should do a bit more revision. . . .");
-}
-
 void printSummary(toolkit::PrintJob& job, const QString& pupilNames, int goes)
 {
-    const QString doneBy = PrintedSummary::tr("Done by ") + namesOnThePage(pupilNames) +
-                           PrintedSummary::tr(" in ") + QString::number(goes) + verdict(goes);
-    for (const PageLine& line : PrintedSummary::page(doneBy)) {
+    const QString doneBy = SummaryPage::doneBy(namesOnThePage(pupilNames), goes);
+    for (const PageLine& line : SummaryPage::lines(doneBy)) {
         job.setFontSize(line.points);
         if (line.x != 0)
             job.setX(line.x);
@@ -128,8 +71,10 @@ bool printSummaryPage(const QString& pupilNames, int goes)
         printed = job->end();
     }
     if (!printed) {
+        //: Told when the printer or the PDF file refused the page; the reason follows.
         toolkit::dialogs().message({.text = PrintedSummary::tr("The page was not printed.") +
                                             QStringLiteral("\n\n") + job->error(),
+                                    //: The title of the box that tells of a printing fault.
                                     .title = PrintedSummary::tr("Printing"),
                                     .icon = toolkit::Icon::Stop});
     }

@@ -6,9 +6,6 @@
 
 namespace tallowmere {
 
-// The ending of the "Done by" line: praise for one go, less for more.
-QString verdict(int goes);
-
 // The one-page summary of the carbon cycle with the pupil's name(s) and goes.
 void printSummary(toolkit::PrintJob& job, const QString& pupilNames, int goes);
 

@@ -12,7 +12,8 @@ namespace {
 FormDesign formDesign()
 {
     return {
-        .caption = QObject::tr("About this Program."),
+        //: The exit screen's title; every way out of the program passes through it.
+        .caption = FrmAbout::tr("About this Program."),
         .geometry = {2295, 780, 5445, 5280},
         .background = colour(0x00000000),
         .border = BorderStyle::FixedDialog,
@@ -36,10 +37,12 @@ FrmAbout::FrmAbout() : Form(formDesign())
     s->setCursor(Qt::ArrowCursor);
 
     Frame1 = new Frame(s, {.rect = {480, 240, 4455, 1935},
+                           //: Above the program's name; "Zelbrook" is the maker's name.
                            .caption = tr("Zelbrook Presents"),
                            .backColour = colour(0x000000C0),
                            .textColour = white});
     Label1 = new Label(Frame1, {.rect = {600, 360, 3375, 615},
+                                //: The program's name, a brand word: usually kept.
                                 .caption = tr("Tallowmere"),
                                 .font = timesBold(24),
                                 .foreColour = white,
@@ -52,8 +55,15 @@ FrmAbout::FrmAbout() : Form(formDesign())
                                 .transparent = true,
                                 .alignment = Qt::AlignHCenter});
     // Created in tab order: "&Quit." first, so it has the focus at open.
-    Command1 = new CommandButton(s, {.rect = {720, 2400, 1215, 375}, .caption = tr("&Quit.")});
-    Command2 = new CommandButton(s, {.rect = {3480, 2400, 1215, 375}, .caption = tr("&Restart")});
+    Command1 = new CommandButton(s, {.rect = {720, 2400, 1215, 375},
+                                     .caption =
+                                         //: Ends the program; its access key differs from
+                                         //: "Restart"'s.
+                                     tr("&Quit.")});
+    Command2 = new CommandButton(s, {.rect = {3480, 2400, 1215, 375},
+                                     .caption =
+                                         //: Goes back to the main window and what is open in it.
+                                     tr("&Restart")});
     fitClientToLayout();
     Command1->setFocus();
 

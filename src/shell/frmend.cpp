@@ -12,7 +12,8 @@ namespace {
 FormDesign formDesign()
 {
     return {
-        .caption = QObject::tr("Well Done!"),
+        //: The end screen's title, after the page is printed.
+        .caption = FrmEnd::tr("Well Done!"),
         .geometry = {675, 1140, 7080, 2805},
         .background = colour(0x00C0FFC0),
         .border = BorderStyle::FixedDialog,
@@ -33,9 +34,12 @@ FrmEnd::FrmEnd() : Form(formDesign())
 {
     Surface* s = client();
     // Created in tab order: "E&xit Program" first, so it has the focus at open.
-    Command3D1 = new Command3D(
-        s,
-        {.rect = {4440, 1800, 1875, 780}, .caption = tr("E&xit Program"), .font = timesBold(12)});
+    Command3D1 =
+        new Command3D(s, {.rect = {4440, 1800, 1875, 780},
+                          .caption =
+                              //: The end screen's two buttons; their access keys must differ.
+                          tr("E&xit Program"),
+                          .font = timesBold(12)});
     Command3D2 = new Command3D(
         s, {.rect = {720, 1800, 1875, 780}, .caption = tr("&Try Again"), .font = timesBold(12)});
     Label2 = new Label(s, {.rect = {1065, 30, 4950, 915},
@@ -44,6 +48,7 @@ FrmEnd::FrmEnd() : Form(formDesign())
                            .transparent = true,
                            .alignment = Qt::AlignHCenter});
     Label1 = new Label(s, {.rect = {525, 1050, 5865, 885},
+                           //: The end screen's text: two lines at most.
                            .caption = tr("You have now finished the carbon cycle challenge.  "
                                          "Now choose one of the buttons below."),
                            .font = timesBold(13.5),

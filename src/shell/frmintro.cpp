@@ -19,7 +19,8 @@ namespace {
 FormDesign formDesign()
 {
     return {
-        .caption = QObject::tr("Welcome!"),
+        //: The welcome screen's title.
+        .caption = FrmIntro::tr("Welcome!"),
         .geometry = {60, 645, 9420, 6450},
         .background = colour(0x00FFFF00),
         .icon = QStringLiteral(":/assets/tallowmere.svg"),
@@ -32,27 +33,34 @@ FontSpec times(qreal points, bool bold = false)
     return {QStringLiteral("Times New Roman"), points, bold};
 }
 
-// The runs of spaces leave room for the pictures and the "Check Arrangement" label that stand
-// in the gaps of the text.
-QString aimText()
+// The gaps of spaces leave room for the pictures and the "Check Arrangement" label that stand
+// in the text; read aloud, the gaps say what stands in them instead.
+QString aimText(const QString& gap = QString(21, QLatin1Char(' ')))
 {
-    return QObject::tr("  The aim is to re-order a muddled Tallowmere diagram."
-                       "  You may change the direction of some arrows using the") +
-           QString(21, QLatin1Char(' ')) +
-           QObject::tr(
-               "button, or change labels by clicking the smaller \"Next\" button like this:");
+    //: The welcome screen's first paragraph, about three lines. %1 is a gap of spaces where the
+    //: picture of the "Reverse Arrow" button stands, after the last word of the first line:
+    //: keep it there, padding with spaces if need be, so the picture covers no word. The
+    //: paragraph ends beside the picture of a label box with its "Next" button.
+    return FrmIntro::tr("  The aim is to re-order a muddled Tallowmere diagram.  You may change "
+                        "the direction of some arrows using the%1button, or change labels by "
+                        "clicking the smaller \"Next\" button like this:")
+        .arg(gap);
 }
 
-QString checkText()
+QString checkText(const QString& gap = QString(30, QLatin1Char(' ')))
 {
-    return QObject::tr("   When you think that you have everything right, select:") +
-           QString(30, QLatin1Char(' ')) +
-           QObject::tr("from the menu bar at the top of the screen.");
+    //: The welcome screen's second paragraph, two lines. %1 is a gap of spaces where the
+    //: "Check Arrangement" label stands, at the end of the first line: keep it there, padding
+    //: with spaces if need be, so the label covers no word.
+    return FrmIntro::tr("   When you think that you have everything right, select:%1from the "
+                        "menu bar at the top of the screen.")
+        .arg(gap);
 }
 
 QString nameText()
 {
-    return QObject::tr("  Please type your name(s) into the box below and then press \"Return\".");
+    //: The welcome screen's prompt above the name box: at most two lines.
+    return FrmIntro::tr("  Please type your name(s) into the box below and then press \"Return\".");
 }
 
 void drawPointer(QPainter& p, QPointF tip)
@@ -72,7 +80,9 @@ void drawReverseArrowPicture(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRectF(0, 0, 87, 23), colour(0x00FFFF00));
-    Command3D::paintButton(p, QRectF(3, 2, 81, 19), QObject::tr("Reverse Arrow"),
+    //: Drawn inside the small picture of the diagram's button: keep it the same as the
+    //: diagram's own "Reverse Arrow" button.
+    Command3D::paintButton(p, QRectF(3, 2, 81, 19), FrmIntro::tr("Reverse Arrow"),
                            designFont({QStringLiteral("MS Serif"), 8.25}), colour(0x00FF0000),
                            false, false);
     drawPointer(p, {52, 10});
@@ -88,8 +98,11 @@ void drawNextButtonPicture(QPainter& p)
     p.setPen(QPen(Qt::black, 1.0));
     p.drawRect(box.adjusted(0.5, 0.5, -0.5, -0.5));
     p.setFont(designFont(times(9.75, true)));
-    p.drawText(box, Qt::AlignCenter, QObject::tr("Photosynthesis"));
-    Command3D::paintButton(p, QRectF(73, 27, 30, 12), QObject::tr("Next"),
+    //: Drawn inside the small picture of a diagram label box, about 14 letters wide; the
+    //: same word as the diagram's own caption.
+    p.drawText(box, Qt::AlignCenter, FrmIntro::tr("Photosynthesis"));
+    //: The tiny "Next" button in the picture of a label box: about 4 letters.
+    Command3D::paintButton(p, QRectF(73, 27, 30, 12), FrmIntro::tr("Next"),
                            designFont({QStringLiteral("MS Serif"), 6}), Qt::black, false, false);
     drawPointer(p, {88, 33});
 }
@@ -109,10 +122,11 @@ void FrmIntro::createControls()
     const QColor white = colour(0x00FFFFFF);
 
     // Window controls first; they lie above every drawn item whatever the order.
-    Panel3D2 = new Panel3D(s, {.rect = {690, 4620, 1935, 1455}, .caption = tr("Panel3D2")});
+    Panel3D2 = new Panel3D(s, {.rect = {690, 4620, 1935, 1455}});
     Image2 = new Image(Panel3D2, {.rect = {255, 255, 1395, 960},
                                   .picture = {.svg = QStringLiteral(":/assets/farm_scene.svg")}});
     pnZelbrook = new Panel3D(s, {.rect = {3690, 1335, 2055, 375},
+                                 //: The maker's name and year on a small panel.
                                  .caption = tr("Zelbrook 1995"),
                                  .font = times(9.75, true)});
     txtName = new TextBox(s, {.rect = {2790, 5295, 5670, 765}, .font = times(24, true)});
@@ -122,6 +136,8 @@ void FrmIntro::createControls()
 
     // Drawn items, topmost first.
     Label2 = new Label(s, {.rect = {735, 4155, 2145, 285},
+                           //: The label standing in the gap of the second paragraph: the
+                           //: diagram's menu command, without its access key.
                            .caption = tr("Check Arrangement"),
                            .font = {QStringLiteral("MS Sans Serif"), 9.75, true},
                            .foreColour = colour(0x00C00000),
@@ -150,13 +166,11 @@ void FrmIntro::createControls()
     // Read aloud, the gaps in the text say what stands in them; the farm picture is only
     // decoration.
     txtName->setAccessibleName(tr("Your name(s)"));
-    setSpokenName(
-        Label1[0],
-        aimText().replace(QString(21, QLatin1Char(' ')), tr(" \"Reverse Arrow\" ")).simplified());
-    setSpokenName(Label1[1],
-                  checkText()
-                      .replace(QString(30, QLatin1Char(' ')), tr(" \"Check Arrangement\" "))
-                      .simplified());
+    //: Read aloud by a screen reader in place of the picture of the button in the text.
+    setSpokenName(Label1[0], aimText(tr(" \"Reverse Arrow\" ")).simplified());
+    //: Read aloud by a screen reader in place of the label in the text.
+    setSpokenName(Label1[1], checkText(tr(" \"Check Arrangement\" ")).simplified());
+    //: Read aloud by a screen reader for the picture beside the first paragraph.
     setSpokenName(Image1, tr("A label box reading \"Photosynthesis\" with its small "
                              "\"Next\" button under it"));
     for (QObject* shownInTheText : std::initializer_list<QObject*>{Label2, Image3, Panel3D2})
@@ -180,10 +194,12 @@ void FrmIntro::txtName_KeyPress(int& keyAscii)
     gPupilNames = normaliseTyped(txtName->text());
     if (gPupilNames.isEmpty())
         return;
-    const QString question = tr("Please check that you spelled your name(s) right") +
-                             QStringLiteral("\n\n") + tr("You typed '") + gPupilNames +
-                             QStringLiteral("'.\n\n\t") + tr("Is that correct?");
+    //: The question that asks the pupil to check the name(s) they typed (%1).
+    const QString question = tr("Please check that you spelled your name(s) right\n\n"
+                                "You typed '%1'.\n\n\tIs that correct?")
+                                 .arg(gPupilNames);
     const Answer answer = dialogs().message({.text = question,
+                                             //: The title of the box that asks about the name.
                                              .title = tr("Check your name."),
                                              .buttons = Buttons::YesNo,
                                              .icon = Icon::Question,

@@ -23,6 +23,8 @@ MDITallowmere::MDITallowmere() : MdiFrame(tr("Tallowmere"), designGeometry, clie
 
     mnuFile = new QMenu(tr("&File"), this);
     mnuExit = mnuFile->addAction(tr("E&xit"));
+    //: Opens a fresh welcome screen. The word fill's "Show words >>" may share its access
+    //: key: the word fill's own buttons win there.
     mnuStart = new QAction(tr("Re&Start"), this);
     connect(mnuExit, &QAction::triggered, this, &MDITallowmere::mnuExit_Click);
     connect(mnuStart, &QAction::triggered, this, &MDITallowmere::mnuStart_Click);

@@ -47,6 +47,7 @@ bool QtPrintJob::begin()
     if (pdfFile_.isEmpty()) {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull()) {
+            //: The reasons a page was not printed, each shown under "The page was not printed."
             error_ = tr("No printer is set up on this computer.");
             return false;
         }

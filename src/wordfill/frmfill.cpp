@@ -6,6 +6,7 @@
 #include "state/screen_flow.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
+#include "word_fill_text.h"
 
 #include <QKeyEvent>
 #include <cmath>
@@ -20,7 +21,8 @@ namespace {
 FormDesign formDesign()
 {
     return {
-        .caption = QObject::tr("Word Fill"),
+        //: The word fill's title.
+        .caption = FrmFill::tr("Word Fill"),
         .geometry = {60, 720, 9480, 6495},
         .background = colour(0x0000FFFF),
         .icon = QStringLiteral(":/assets/tallowmere.svg"),
@@ -37,78 +39,64 @@ FontSpec times(qreal points, bool bold = false)
 
 QString showWordsCaption()
 {
-    return QObject::tr("&Show words >>");
+    //: The button that starts the flashing word list; it reads "Stop Words" while the list
+    //: runs. Its access key must differ from "Check Your Answers" and the main window's menus.
+    return FrmFill::tr("&Show words >>");
 }
 
 QString stopWordsCaption()
 {
-    return QObject::tr("&Stop Words");
+    //: The word list button while the list runs: the same access key as "Show words >>".
+    return FrmFill::tr("&Stop Words");
 }
 
-// One blank: the box, the word it hides (which is its answer), where that word stands in the
-// text, and the element of Line1 drawn under it.
+// One blank: its box, the paragraph whose word it hides, and the element of Line1 drawn
+// under it. The word, which is its answer, and its place come from the text.
 struct BlankDesign {
     TextBox* FrmFill::*box;
-    const char* word;
     Label* FrmFill::*paragraph;
-    int occurrence; // the word's occurrence in its paragraph, counting whole words only
     int line;
+    int number; // from 1, as WordFillText counts the blanks
 
-    // Translated as the paragraphs are, so that it is found in them. Every answer is a word
-    // of the word list, whose translation it shares.
-    QString answer() const { return FrmFill::tr(word); }
+    QString answer() const { return WordFillText::answer(number); }
+    int occurrence() const { return WordFillText::occurrence(number); }
 };
 
-const std::array<BlankDesign, 13>& blankDesigns()
+const std::array<BlankDesign, WordFillText::blankCount>& blankDesigns()
 {
-    static const std::array<BlankDesign, 13> designs{{
-        {&FrmFill::Text1, "plants", &FrmFill::Label1, 1, 1},
-        {&FrmFill::Text2, "photosynthesis", &FrmFill::Label1, 1, 0},
-        {&FrmFill::Text3, "water", &FrmFill::Label1, 1, 2},
-        {&FrmFill::Text4, "glucose", &FrmFill::Label1, 1, 3},
-        {&FrmFill::Text5, "animals", &FrmFill::Label2, 2, 4},
-        {&FrmFill::Text6, "plants", &FrmFill::Label2, 2, 5},
-        {&FrmFill::Text7, "carbon", &FrmFill::Label3, 2, 6},
-        {&FrmFill::Text8, "dioxide", &FrmFill::Label3, 1, 7},
-        {&FrmFill::Text9, "bacteria", &FrmFill::Label4, 1, 8},
-        {&FrmFill::Text10, "respire", &FrmFill::Label4, 1, 9},
-        {&FrmFill::Text11, "burn", &FrmFill::Label5, 1, 10},
-        {&FrmFill::Text12, "combustion", &FrmFill::Label5, 1, 11},
-        {&FrmFill::Text13, "carbon", &FrmFill::Label7, 1, 12},
+    static const std::array<BlankDesign, WordFillText::blankCount> designs{{
+        {&FrmFill::Text1, &FrmFill::Label1, 1, 1},
+        {&FrmFill::Text2, &FrmFill::Label1, 0, 2},
+        {&FrmFill::Text3, &FrmFill::Label1, 2, 3},
+        {&FrmFill::Text4, &FrmFill::Label1, 3, 4},
+        {&FrmFill::Text5, &FrmFill::Label2, 4, 5},
+        {&FrmFill::Text6, &FrmFill::Label2, 5, 6},
+        {&FrmFill::Text7, &FrmFill::Label3, 6, 7},
+        {&FrmFill::Text8, &FrmFill::Label3, 7, 8},
+        {&FrmFill::Text9, &FrmFill::Label4, 8, 9},
+        {&FrmFill::Text10, &FrmFill::Label4, 9, 10},
+        {&FrmFill::Text11, &FrmFill::Label5, 10, 11},
+        {&FrmFill::Text12, &FrmFill::Label5, 11, 12},
+        {&FrmFill::Text13, &FrmFill::Label7, 12, 13},
     }};
     return designs;
 }
 
-// Where the nth whole-word occurrence of a word starts in a text, or -1.
-int wordPosition(const QString& text, const QString& word, int occurrence)
-{
-    const auto partOfAWord = [&text](qsizetype i) {
-        return i >= 0 && i < text.size() && text.at(i).isLetterOrNumber();
-    };
-    int n = 0;
-    for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
-        if (partOfAWord(at - 1) || partOfAWord(at + word.size()))
-            continue;
-        if (++n == occurrence)
-            return static_cast<int>(at);
-    }
-    return -1;
-}
-
 QRectF wordRect(const Label& paragraph, const QString& word, int occurrence)
 {
-    const int from = wordPosition(paragraph.caption(), word, occurrence);
+    const int from = WordFillText::wordPosition(paragraph.caption(), word, occurrence);
     const std::vector<QRectF> rects = paragraph.textRects(from, static_cast<int>(word.size()));
     return rects.empty() ? QRectF() : rects.front();
 }
 
-// The box covers its word from just above the letters to the foot of the text line, a pixel
-// wider on either side, so no stroke of the word peeps out.
+// The box covers its word from just above its tallest strokes (the hook of an "f" stands higher
+// than a capital) to the foot of the text line, a pixel wider on either side, so no stroke of
+// the word peeps out.
 TwipRect boxOver(const QRectF& word)
 {
     const int left = static_cast<int>(std::floor(word.left())) - 1;
     const int right = static_cast<int>(std::ceil(word.right())) + 1;
-    const int top = qRound(word.top()) + 3;
+    const int top = qRound(word.top()) + 1;
     const int bottom = qRound(word.bottom());
     return {left * twipsPerPixel, top * twipsPerPixel, (right - left) * twipsPerPixel,
             (bottom - top) * twipsPerPixel};
@@ -124,8 +112,10 @@ void describeForScreenReaders(FrmFill& form)
         const BlankDesign& blank = blankDesigns()[k - 1];
         Label* paragraph = form.*blank.paragraph;
         QString& text = spoken.try_emplace(paragraph, paragraph->caption()).first->second;
-        text.replace(wordPosition(paragraph->caption(), blank.answer(), blank.occurrence),
-                     blank.answer().size(), FrmFill::tr("(blank %1)").arg(k));
+        text.replace(
+            WordFillText::wordPosition(paragraph->caption(), blank.answer(), blank.occurrence()),
+            //: Read aloud by a screen reader in place of the word blank %1 hides.
+            blank.answer().size(), FrmFill::tr("(blank %1)").arg(k));
     }
     for (const auto& [paragraph, text] : spoken)
         setSpokenName(paragraph, text.simplified());
@@ -183,6 +173,7 @@ FrmFill::FrmFill() : Form(formDesign())
 void FrmFill::createHeadingAndNumbers()
 {
     Label10 = new Label(client(), {.rect = {0, 240, 9450, 390},
+                                   //: The word fill's heading: one line across the screen.
                                    .caption = tr("Click, then type on top of the lines to fill "
                                                  "in the missing words:"),
                                    .font = times(18, true),
@@ -194,6 +185,7 @@ void FrmFill::createHeadingAndNumbers()
                                     .font = times(24, true),
                                     .transparent = true});
     };
+    //: The numbers in front of the word fill's paragraphs.
     Label6[0] = number(735, tr("1."));
     Label6[5] = number(1800, tr("2."));
     Label6[4] = number(2640, tr("3."));
@@ -210,29 +202,17 @@ void FrmFill::createParagraphs()
                                     .transparent = true,
                                     .wordWrap = true});
     };
-    Label1 = paragraph({1440, 840, 7710, 1005},
-                       tr("   All green plants take in carbon dioxide in a process called "
-                          "photosynthesis.  They use this gas together with water to make "
-                          "carbohydrates such as glucose."));
-    Label2 = paragraph({1320, 1920, 7335, 645},
-                       tr("   Animals eat plants.  Some animals eat other animals.  This means "
-                          "that the carbon taken in by plants eventually gets in to all animals."));
-    Label3 = paragraph({1275, 2745, 7710, 405},
-                       tr("   Animals and plants give out carbon as carbon dioxide as they "
-                          "respire."));
-    Label4 = paragraph({1425, 3240, 6615, 975},
-                       tr("   Dead animals and plants are decomposed by bacteria and fungi.  The "
-                          "carbon they contained is given out as the bacteria and fungi "
-                          "respire."));
+    using P = WordFillText::Paragraph;
+    Label1 = paragraph({1440, 840, 7710, 1005}, WordFillText::paragraph(P::One));
+    Label2 = paragraph({1320, 1920, 7335, 645}, WordFillText::paragraph(P::Two));
+    Label3 = paragraph({1275, 2745, 7710, 405}, WordFillText::paragraph(P::Three));
+    Label4 = paragraph({1425, 3240, 6615, 975}, WordFillText::paragraph(P::Four));
     // Two pixels wider than designed: with these metrics "combustion." would only just miss
     // the end of the second line and drop onto the closing sentence.
-    Label5 = paragraph({1425, 4320, 6645, 735},
-                       tr("   Power stations, factories, houses and anything else which burn "
-                          "fuel give out carbon dioxide.  This is called combustion."));
-    Label7 = paragraph({1425, 5040, 6615, 735},
-                       tr("1, 2, 3, 4 and 5 go on all the time without stopping.  The carbon "
-                          "circulates and we have: "));
+    Label5 = paragraph({1425, 4320, 6645, 735}, WordFillText::paragraph(P::Five));
+    Label7 = paragraph({1425, 5040, 6615, 735}, WordFillText::paragraph(P::Closing));
     Label8 = new Label(client(), {.rect = {4815, 5280, 3735, 615},
+                                  //: In big letters after the closing sentence, as its end.
                                   .caption = tr("the Tallowmere"),
                                   .font = times(24, true),
                                   .transparent = true});
@@ -240,9 +220,7 @@ void FrmFill::createParagraphs()
 
 void FrmFill::createWordList()
 {
-    const QStringList words{tr("water"),          tr("dioxide"),  tr("plants"),  tr("carbon"),
-                            tr("photosynthesis"), tr("bacteria"), tr("animals"), tr("burn"),
-                            tr("combustion"),     tr("glucose"),  tr("respire")};
+    const QStringList words = WordFillText::wordList();
     for (int element = 0; element < static_cast<int>(label9.size()); ++element) {
         label9[element] = new Label(client(), {.rect = {2880, 5880, 0, 390},
                                                .caption = words[element],
@@ -261,13 +239,14 @@ void FrmFill::createBlanks()
     int number = 0;
     for (const BlankDesign& blank : blankDesigns()) {
         const TwipRect rect =
-            boxOver(wordRect(*(this->*blank.paragraph), blank.answer(), blank.occurrence));
+            boxOver(wordRect(*(this->*blank.paragraph), blank.answer(), blank.occurrence()));
         auto* box = new TextBox(client(), {.rect = rect,
                                            .font = {QStringLiteral("MS Sans Serif"), 9.75, true},
                                            .textColour = colour(0x00C00000),
                                            .backColour = yellow,
                                            .border = false});
         box->setAlignment(Qt::AlignCenter);
+        //: The name a screen reader gives blank %1 of the %2 blanks.
         box->setAccessibleName(tr("Blank %1 of %2").arg(++number).arg(blankDesigns().size()));
         this->*blank.box = box;
         // The line's round ends reach a pixel past its end points, so it spans just the
@@ -287,6 +266,8 @@ void FrmFill::createBlanks()
 void FrmFill::createButtons()
 {
     cmdCheck = new Command3D(client(), {.rect = {5880, 5880, 2775, 390},
+                                        //: The button that checks every blank; its access
+                                        //: key must differ from "Show words >>".
                                         .caption = tr("&Check Your Answers"),
                                         .font = {QStringLiteral("MS Sans Serif"), 9.75, true}});
     Command3D1 =
@@ -412,7 +393,12 @@ void FrmFill::writeFeedback(FrmWrongBlank& feedback) const
     for (int k = 1; k <= 13; ++k)
         feedback.lblName(k)->setCaption(blanks()[k - 1]->text());
     feedback.lblTries->setCaption(QString::number(gGoes));
-    feedback.lblGoes->setCaption(gGoes == 1 ? tr(" go.") : tr(" goes."));
+    //: The feedback screen's foot reads "You have had", the number of goes, then this: for
+    //: one go.
+    const QString oneGo = tr(" go.");
+    //: The same for more goes than one.
+    const QString moreGoes = tr(" goes.");
+    feedback.lblGoes->setCaption(gGoes == 1 ? oneGo : moreGoes);
 }
 
 } // namespace tallowmere

@@ -13,7 +13,8 @@ namespace {
 FormDesign formDesign()
 {
     return {
-        .caption = QObject::tr("WRONG!"),
+        //: The feedback screen's title, shown when a word is wrong.
+        .caption = FrmWrongBlank::tr("WRONG!"),
         .geometry = {1395, 555, 6810, 4935},
         .background = colour(0x00C0FFC0),
         .border = BorderStyle::FixedSingle,
@@ -92,9 +93,12 @@ void describeForScreenReaders(FrmWrongBlank& feedback)
 FrmWrongBlank::FrmWrongBlank() : Form(formDesign())
 {
     createRows();
-    cmdReTry = new CommandButton(
-        client(),
-        {.rect = {3480, 3720, 3135, 495}, .caption = tr("Try Again..."), .font = times(18)});
+    cmdReTry = new CommandButton(client(), {.rect = {3480, 3720, 3135, 495},
+                                            .caption =
+                                                //: The button that closes the
+                                                //: feedback screen.
+                                            tr("Try Again..."),
+                                            .font = times(18)});
     createFoot();
     // The foot line reaches below the designed window; the window grows to show it whole.
     fitClientToLayout();
@@ -123,10 +127,17 @@ void FrmWrongBlank::createRows()
 
         // Read aloud, the faces say what their colours show, and an empty box says so.
         Label* name = lblName(k);
-        setSpokenName(name,
-                      [name] { return name->caption().isEmpty() ? tr("empty") : name->caption(); });
+        setSpokenName(name, [name] {
+            return name->caption().isEmpty() ?
+                                             //: Read aloud for a blank left empty.
+                       tr("empty")
+                                             : name->caption();
+        });
+        //: Read aloud with the word typed into blank %1.
         setSpokenDescription(name, tr("Blank %1").arg(k));
+        //: Read aloud for the happy face beside a right word.
         picHap(k)->setAccessibleName(tr("right"));
+        //: Read aloud for the sad face beside a wrong word.
         picSad(k)->setAccessibleName(tr("wrong"));
     }
 }
@@ -143,9 +154,14 @@ void FrmWrongBlank::createFoot()
                                     .transparent = true,
                                     .alignment = alignment});
     };
-    lblYouHad = footLabel({1080, 4320, 2655, 615}, tr("You have had "), Qt::AlignRight);
+    //: The feedback screen's foot: this, then the number of goes in a box of its own, then
+    //: " go." or " goes." from the word fill. Right-aligned against the number.
+    const QString youHaveHad = tr("You have had ");
+    //: Stands after the number until the first check writes " go." or " goes." there.
+    const QString goes = tr("Goes");
+    lblYouHad = footLabel({1080, 4320, 2655, 615}, youHaveHad, Qt::AlignRight);
     lblTries = footLabel({3840, 4320, 495, 615}, QString(), Qt::AlignHCenter);
-    lblGoes = footLabel({4440, 4320, 1215, 615}, tr("Goes"), Qt::AlignLeft);
+    lblGoes = footLabel({4440, 4320, 1215, 615}, goes, Qt::AlignLeft);
 }
 
 Label* FrmWrongBlank::lblName(int k) const
