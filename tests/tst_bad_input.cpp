@@ -244,39 +244,72 @@ void TestBadInput::names_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<Entry>("how");
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("quoted"); // as the question puts it between the quotes
+    const auto row = [](const char* title, const QString& name, Entry how, const QString& stored,
+                        const QString& quoted) {
+        QTest::newRow(title) << name << how << stored << quoted;
+    };
+    const auto asStored = [&row](const char* title, const QString& name, Entry how,
+                                 const QString& stored) { row(title, name, how, stored, stored); };
+    const QChar fsi(0x2068);
+    const QChar pdi(0x2069);
+    const QChar ellipsis(0x2026);
 
     const QString longest(32767, QLatin1Char('x'));
-    QTest::newRow("empty") << "" << Entry::Typed << "";
-    QTest::newRow("spaces only") << "     " << Entry::Typed << "";
-    QTest::newRow("tabs and other white space around")
-        << QStringLiteral("\t\u00a0 Ann\u2003\t\r") << Entry::Pasted << "Ann";
-    QTest::newRow("white space only, pasted")
-        << QStringLiteral("\t \u00a0\u2003\n") << Entry::Pasted << "";
-    QTest::newRow("a pasted line break") << "Ann\nBo" << Entry::Pasted << "Ann\nBo";
-    QTest::newRow("a pasted line break at either end") << "\r\nAnn\r\n" << Entry::Pasted << "Ann";
-    QTest::newRow("32 767 characters") << longest << Entry::Pasted << longest;
-    QTest::newRow("more than the box takes")
-        << QString(40000, QLatin1Char('y')) << Entry::Pasted << QString(32767, QLatin1Char('y'));
-    QTest::newRow("emoji") << QStringLiteral("Ann 😀 and 👩‍👩‍👧 Bo") << Entry::Typed
-                           << QStringLiteral("Ann 😀 and 👩‍👩‍👧 Bo");
-    QTest::newRow("combining accents") << QStringLiteral("Zoe\u0308 and Rene\u0301") << Entry::Typed
-                                       << QStringLiteral("Zoe\u0308 and Rene\u0301");
-    QTest::newRow("right-to-left text")
-        << QStringLiteral("שרה ו-Ali") << Entry::Typed << QStringLiteral("שרה ו-Ali");
-    QTest::newRow("markup") << "<b>x</b>" << Entry::Typed << "<b>x</b>";
-    QTest::newRow("ampersands") << "&&" << Entry::Typed << "&&";
-    QTest::newRow("a place holder") << "%1 and %2" << Entry::Typed << "%1 and %2";
-    QTest::newRow("a NUL from the clipboard")
-        << QString::fromUtf16(u"Ann\0Bo", 6) << Entry::Pasted << QString::fromUtf16(u"Ann\0Bo", 6);
+    asStored("empty", "", Entry::Typed, "");
+    asStored("spaces only", "     ", Entry::Typed, "");
+    asStored("tabs and other white space around", QStringLiteral("\t\u00a0 Ann\u2003\t\r"),
+             Entry::Pasted, "Ann");
+    asStored("white space only, pasted", QStringLiteral("\t \u00a0\u2003\n"), Entry::Pasted, "");
+    asStored("zero-width spaces only", QStringLiteral("\u200b\u200b\u200b"), Entry::Typed, "");
+    asStored("a Hangul filler only", QStringLiteral("\u3164"), Entry::Typed, "");
+    asStored("Braille blanks only", QStringLiteral("\u2800\u2800"), Entry::Typed, "");
+    asStored("invisible letters and joiners only",
+             QStringLiteral("\u115f\u200d\ufeff\uffa0 \u2060"), Entry::Pasted, "");
+    asStored("invisible characters around a name", QStringLiteral("\u200bAnn\u3164\u2800"),
+             Entry::Typed, "Ann");
+    asStored("an invisible character inside a name stays", QStringLiteral("An\u200bn"),
+             Entry::Typed, QStringLiteral("An\u200bn"));
+    asStored("a pasted line break", "Ann\nBo", Entry::Pasted, "Ann\nBo");
+    asStored("a pasted line break at either end", "\r\nAnn\r\n", Entry::Pasted, "Ann");
+    row("32 767 characters", longest, Entry::Pasted, longest, longest.left(200) + ellipsis);
+    row("more than the box takes", QString(40000, QLatin1Char('y')), Entry::Pasted,
+        QString(32767, QLatin1Char('y')), QString(200, QLatin1Char('y')) + ellipsis);
+    QString lines;
+    for (int i = 0; i < 1000; ++i)
+        lines += QStringLiteral("Pupil%1\n").arg(i);
+    row("a thousand lines", lines, Entry::Pasted, lines.trimmed(),
+        QStringLiteral("Pupil0\nPupil1\nPupil2\nPupil3") + ellipsis);
+    asStored("emoji", QStringLiteral("Ann 😀 and 👩‍👩‍👧 Bo"), Entry::Typed,
+             QStringLiteral("Ann 😀 and 👩‍👩‍👧 Bo"));
+    asStored("combining accents", QStringLiteral("Zoe\u0308 and Rene\u0301"), Entry::Typed,
+             QStringLiteral("Zoe\u0308 and Rene\u0301"));
+    row("nine hundred accents on one letter", QStringLiteral("A") + QString(900, QChar(0x0301)),
+        Entry::Pasted, QStringLiteral("A") + QString(900, QChar(0x0301)),
+        QStringLiteral("A") + QString(4, QChar(0x0301)));
+    row("right-to-left text", QStringLiteral("שרה ו-Ali"), Entry::Typed,
+        QStringLiteral("שרה ו-Ali"), fsi + QStringLiteral("שרה ו-Ali") + pdi);
+    row("a right-to-left override inside", QStringLiteral("A\u202enn"), Entry::Pasted,
+        QStringLiteral("A\u202enn"), "Ann");
+    row("an override before right-to-left letters", QStringLiteral("Bo \u202eשרה"), Entry::Pasted,
+        QStringLiteral("Bo \u202eשרה"), fsi + QStringLiteral("Bo שרה") + pdi);
+    row("an isolate closed too early", QStringLiteral("Ann\u2069\u202eBo"), Entry::Pasted,
+        QStringLiteral("Ann\u2069\u202eBo"), "AnnBo");
+    asStored("markup", "<b>x</b>", Entry::Typed, "<b>x</b>");
+    asStored("ampersands", "&&", Entry::Typed, "&&");
+    asStored("a place holder", "%1 and %2", Entry::Typed, "%1 and %2");
+    asStored("a NUL from the clipboard", QString::fromUtf16(u"Ann\0Bo", 6), Entry::Pasted,
+             QString::fromUtf16(u"Ann\0Bo", 6));
 }
 
-// The name goes into gPupilNames whole, normalised once, and the question quotes it exactly;
-// an empty result asks nothing and stays on the welcome screen.
+// The name goes into gPupilNames whole, normalised once, and the question quotes it exactly
+// when it is well-behaved; an empty result asks nothing and stays on the welcome screen.
 void TestBadInput::names()
 {
     QFETCH(QString, name);
     QFETCH(Entry, how);
     QFETCH(QString, stored);
+    QFETCH(QString, quoted);
     Program program;
     FrmIntro& intro = *loadedScreen<FrmIntro>();
     enter(intro.txtName, name, how);
@@ -292,7 +325,7 @@ void TestBadInput::names()
         return;
     }
     QCOMPARE(program.dialogs.messages.size(), 1);
-    QCOMPARE(program.dialogs.messages.first().text, confirmation(stored));
+    QCOMPARE(program.dialogs.messages.first().text, confirmation(quoted));
     QCOMPARE(toolkit::Screens::instance().state<FrmTallowmere>(), ScreenState::Shown);
 
     // The printing password goes through the same normalisation.
@@ -301,7 +334,9 @@ void TestBadInput::names()
     program.dialogs.type(QStringLiteral("\u00a0") + deliveredPassword + QStringLiteral("\r\n"));
     click(smiley.Command3D1);
     QCOMPARE(program.printed.size(), 1);
-    QVERIFY(doneByLine(program).startsWith(QStringLiteral("Done by ") + stored.left(900)));
+    // The page has room for more of a long name than the box, never for less.
+    const QString shownWhole = quoted.endsWith(QChar(0x2026)) ? quoted.chopped(1) : quoted;
+    QVERIFY(doneByLine(program).startsWith(QStringLiteral("Done by ") + shownWhole));
     QVERIFY(doneByLine(program).endsWith(QStringLiteral(" in 1 go. . . Well Done!")));
 }
 

@@ -3,6 +3,7 @@
 #include "print_password.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/qt_print_job.h"
+#include "toolkit/typed_text.h"
 
 #include <QCoreApplication>
 
@@ -64,15 +65,13 @@ QList<PageLine> PrintedSummary::page(const QString& doneBy)
 }
 
 // Names so long that their wrapped lines would push the text off the sheet are printed cut
-// short, ending in an ellipsis; gPupilNames keeps them whole.
+// short, ending in an ellipsis, and names that read right to left are set apart so that the
+// rest of the line keeps its order; gPupilNames keeps them whole.
 QString namesOnThePage(const QString& pupilNames)
 {
-    constexpr qsizetype longest = 1000;
-    const QList<uint> characters = pupilNames.toUcs4();
-    if (characters.size() <= longest)
-        return pupilNames;
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), longest) +
-           QChar(0x2026);
+    constexpr int mostCharacters = 1000;
+    constexpr int mostLines = 8;
+    return toolkit::isolatedForSentence(toolkit::shortened(pupilNames, mostCharacters, mostLines));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/typed_text.h"
 
 #include <QAction>
 #include <QMenu>
@@ -55,6 +56,16 @@ QString checkText()
 QString nameText()
 {
     return QObject::tr("  Please type your name(s) into the box below and then press \"Return\".");
+}
+
+// The names as the confirmation box quotes them: a name longer than the box can hold is cut
+// with "…" so that the box and its buttons stay on the screen, and names that read right to
+// left cannot turn the question round them.
+QString namesInTheQuestion(const QString& names)
+{
+    constexpr int mostCharacters = 200;
+    constexpr int mostLines = 4;
+    return isolatedForSentence(shortened(names, mostCharacters, mostLines));
 }
 
 void drawPointer(QPainter& p, QPointF tip)
@@ -182,8 +193,9 @@ void FrmIntro::txtName_KeyPress(int& keyAscii)
     gPupilNames = normaliseTyped(txtName->text());
     if (gPupilNames.isEmpty())
         return;
+    const QString names = namesInTheQuestion(gPupilNames);
     const QString question = tr("Please check that you spelled your name(s) right") +
-                             QStringLiteral("\n\n") + tr("You typed '") + gPupilNames +
+                             QStringLiteral("\n\n") + tr("You typed '") + names +
                              QStringLiteral("'.\n\n\t") + tr("Is that correct?");
     const Answer answer = dialogs().message({.text = question,
                                              .title = tr("Check your name."),
