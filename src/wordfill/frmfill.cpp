@@ -388,7 +388,7 @@ bool FrmFill::markBlank(FrmWrongBlank& feedback, int k) const
 void FrmFill::writeFeedback(FrmWrongBlank& feedback) const
 {
     for (int k = 1; k <= 13; ++k)
-        feedback.lblName(k)->setCaption(blanks()[k - 1]->text());
+        feedback.lblName(k)->setCaption(FrmWrongBlank::shownWord(blanks()[k - 1]->text()));
     feedback.lblTries->setCaption(QString::number(gGoes));
     feedback.lblGoes->setCaption(gGoes == 1 ? tr(" go.") : tr(" goes."));
 }

@@ -3,6 +3,7 @@
 #include "shell/screen_flow.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
+#include "toolkit/typed_text.h"
 
 namespace tallowmere {
 
@@ -124,6 +125,14 @@ void FrmWrongBlank::createFoot()
     lblYouHad = footLabel({1080, 4320, 2655, 615}, tr("You have had "), Qt::AlignRight);
     lblTries = footLabel({3840, 4320, 495, 615}, QString(), Qt::AlignHCenter);
     lblGoes = footLabel({4440, 4320, 1215, 615}, tr("Goes"), Qt::AlignLeft);
+}
+
+QString FrmWrongBlank::shownWord(const QString& typed)
+{
+    // Even at its smallest font a name box holds two lines of some forty narrow letters.
+    constexpr int mostCharacters = 90;
+    constexpr int mostLines = 2;
+    return shortened(typed, mostCharacters, mostLines);
 }
 
 Label* FrmWrongBlank::lblName(int k) const
