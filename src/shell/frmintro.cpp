@@ -10,6 +10,8 @@
 #include "toolkit/typed_text.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QPainter>
 
@@ -58,14 +60,17 @@ QString nameText()
     return QObject::tr("  Please type your name(s) into the box below and then press \"Return\".");
 }
 
-// The names as the confirmation box quotes them: a name longer than the box can hold is cut
-// with "…" so that the box and its buttons stay on the screen, and names that read right to
-// left cannot turn the question round them.
+// The names as the confirmation box quotes them: a name longer than the box can hold, or with
+// a word too long to wrap, is cut with "…" so that the box and its buttons stay on the screen,
+// and names that read right to left cannot turn the question round them.
 QString namesInTheQuestion(const QString& names)
 {
     constexpr int mostCharacters = 200;
     constexpr int mostLines = 4;
-    return isolatedForSentence(shortened(names, mostCharacters, mostLines));
+    constexpr qreal widestWord = 360;
+    const QFontMetricsF metrics(QApplication::font("QMessageBox"));
+    return isolatedForSentence(
+        cutAtTooWideWord(shortened(names, mostCharacters, mostLines), metrics, widestWord));
 }
 
 void drawPointer(QPainter& p, QPointF tip)

@@ -1,5 +1,6 @@
 #include "typed_text.h"
 
+#include <QFontMetricsF>
 #include <QTextBoundaryFinder>
 #include <utility>
 
@@ -138,6 +139,21 @@ QString shortened(const QString& text, int mostCharacters, int mostLines)
         from = to;
     }
     return head.size() < text.size() ? shown + QChar(0x2026) : shown;
+}
+
+QString cutAtTooWideWord(const QString& text, const QFontMetricsF& metrics, qreal widest)
+{
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !text.at(end).isSpace())
+            ++end;
+        const QString word = text.mid(start, end - start);
+        if (metrics.horizontalAdvance(word) > widest)
+            return text.left(start) + metrics.elidedText(word, Qt::ElideRight, widest);
+        start = end + 1;
+    }
+    return text;
 }
 
 QString isolatedForSentence(const QString& text)

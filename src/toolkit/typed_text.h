@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFontMetricsF;
+
 // What a pupil types can be anything a keyboard or a clipboard gives: megabytes, hundreds of
 // accents on one letter, letters that draw nothing, controls that turn text round. These make
 // it safe to show without changing what a well-behaved text looks like.
@@ -20,6 +22,10 @@ QString trimmedOfBlanks(const QString& text);
 // counts them and at most mostLines lines, ending in "…" when it was cut. A character keeps at
 // most four accents, so that a stack of them cannot cover the lines around it.
 QString shortened(const QString& text, int mostCharacters, int mostLines);
+
+// The text up to its first word too wide to be wrapped onto a line of `widest` pixels, which is
+// cut with "…" where it reaches that width; a text without such a word is unchanged.
+QString cutAtTooWideWord(const QString& text, const QFontMetricsF& metrics, qreal widest);
 
 // The text ready to stand inside one of the program's own sentences: its own direction
 // controls are left out, and each of its lines that holds right-to-left letters or digits is
