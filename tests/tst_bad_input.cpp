@@ -169,7 +169,8 @@ PdfPage readPdf(const QString& pdf)
             .replace(QLatin1String("&amp;"), QLatin1String("&"));
         page.words << text;
         page.placed.append({m.captured(1).toDouble(), m.captured(2).toDouble(), text});
-        if (m.captured(3).toDouble() > width || m.captured(4).toDouble() > height)
+        if (m.captured(1).toDouble() < 0 || m.captured(2).toDouble() < 0 ||
+            m.captured(3).toDouble() > width || m.captured(4).toDouble() > height)
             page.outside << text;
     }
     return page;
@@ -417,8 +418,9 @@ void TestBadInput::names()
     program.dialogs.type(QStringLiteral("\u00a0") + deliveredPassword + QStringLiteral("\r\n"));
     click(smiley.Command3D1);
     QCOMPARE(program.printed.size(), 1);
-    // The page has room for more of a long name than the box, never for less.
-    const QString shownWhole = quoted.endsWith(QChar(0x2026)) ? quoted.chopped(1) : quoted;
+    // The page shows a name as the question does, with room for more of a long one.
+    const QString shownWhole =
+        quoted.endsWith(QChar(0x2026)) ? quoted.chopped(1) : quoted + QStringLiteral(" in ");
     QVERIFY(doneByLine(program).startsWith(QStringLiteral("Done by ") + shownWhole));
     QVERIFY(doneByLine(program).endsWith(QStringLiteral(" in 1 go. . . Well Done!")));
 }
