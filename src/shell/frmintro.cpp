@@ -60,19 +60,6 @@ QString nameText()
     return QObject::tr("  Please type your name(s) into the box below and then press \"Return\".");
 }
 
-// The names as the confirmation box quotes them: a name longer than the box can hold, or with
-// a word too long to wrap, is cut with "…" so that the box and its buttons stay on the screen,
-// and names that read right to left cannot turn the question round them.
-QString namesInTheQuestion(const QString& names)
-{
-    constexpr int mostCharacters = 200;
-    constexpr int mostLines = 4;
-    constexpr qreal widestWord = 360;
-    const QFontMetricsF metrics(QApplication::font("QMessageBox"));
-    return isolatedForSentence(
-        cutAtTooWideWord(shortened(names, mostCharacters, mostLines), metrics, widestWord));
-}
-
 void drawPointer(QPainter& p, QPointF tip)
 {
     const QPointF arrow[] = {{0, 0}, {0, 12}, {3, 9}, {5.5, 14}, {7.5, 13}, {5, 8.5}, {9, 8.5}};
@@ -189,6 +176,16 @@ void FrmIntro::createMenu()
     mnuExit = mnuFile->addAction(tr("E&xit"));
     connect(mnuExit, &QAction::triggered, this, &FrmIntro::mnuExit_Click);
     setDocumentMenu({mnuFile->menuAction()});
+}
+
+QString FrmIntro::namesInTheQuestion(const QString& names)
+{
+    constexpr int mostCharacters = 200;
+    constexpr int mostLines = 4;
+    constexpr qreal widestWord = 360;
+    const QFontMetricsF metrics(QApplication::font("QMessageBox"));
+    return isolatedForSentence(
+        cutAtTooWideWord(shortened(names, mostCharacters, mostLines), metrics, widestWord));
 }
 
 void FrmIntro::txtName_KeyPress(int& keyAscii)
