@@ -76,6 +76,9 @@ void TestTypedText::shortening_data()
     QTest::newRow("a joined run longer than anything read")
         << QStringLiteral("👩") + QStringLiteral("\u200d👩").repeated(500) << 3 << 1
         << QStringLiteral("👩") + QStringLiteral("\u200d👩").repeated(7) + QChar(0x200d) + ellipsis;
+    QTest::newRow("reading stops between the halves of a character, not inside one")
+        << QStringLiteral("x") + QString::fromUcs4(U"\U0001D167").repeated(100) << 2 << 1
+        << QStringLiteral("x") + QString::fromUcs4(U"\U0001D167").repeated(4) + ellipsis;
 }
 
 void TestTypedText::shortening()

@@ -123,7 +123,9 @@ QString shortened(const QString& text, int mostCharacters, int mostLines)
     // No character kept is longer than sixteen code points, so what lies beyond this much text
     // is never shown; the finder need not read it.
     const qsizetype readAtMost = static_cast<qsizetype>(mostCharacters + 1) * 32;
-    const QString head = text.left(readAtMost);
+    QString head = text.left(readAtMost);
+    if (head.size() < text.size() && head.back().isHighSurrogate())
+        head.chop(1); // half an emoji is no character
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, head);
     QString shown;
     int count = 0;
