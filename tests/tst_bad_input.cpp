@@ -728,7 +728,7 @@ void TestBadInput::longPastesAreShownShort_data()
     QString family = QStringLiteral("👩");
     while (family.size() < 32000)
         family += QStringLiteral("\u200d👩");
-    QTest::newRow("32 767 letters") << QString(32767, QLatin1Char('x')) << QString(60, 'x');
+    QTest::newRow("32 767 letters") << QString(32767, QLatin1Char('x')) << QString(40, 'x');
     QTest::newRow("a page of words") << words << "word0 word1 word2";
     QTest::newRow("the answer, then a page of letters")
         << QStringLiteral("plants") + QString(32761, QLatin1Char('s')) << "plantssss";

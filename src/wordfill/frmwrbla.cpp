@@ -129,8 +129,9 @@ void FrmWrongBlank::createFoot()
 
 QString FrmWrongBlank::shownWord(const QString& typed)
 {
-    // Even at its smallest font a name box holds two lines of some forty narrow letters.
-    constexpr int mostCharacters = 90;
+    // At its smallest font a name box holds two lines of some twenty-five letters: forty
+    // characters and the ellipsis mostly fill it, so that the ellipsis shows.
+    constexpr int mostCharacters = 40;
     constexpr int mostLines = 2;
     return shortened(typed, mostCharacters, mostLines);
 }
