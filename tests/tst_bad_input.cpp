@@ -20,9 +20,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace tallowmere;
@@ -130,10 +132,17 @@ QString pdfText(const QString& pdf, const QStringList& options)
     return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
+struct PlacedWord {
+    double left;
+    double top;
+    QString text;
+};
+
 // Every word's box on the page, and whether each lies inside it.
 struct PdfPage {
     int pages = 0;
     QStringList words;
+    QList<PlacedWord> placed; // the same words, where they stand
     QStringList outside;
 };
 
@@ -158,10 +167,25 @@ PdfPage readPdf(const QString& pdf)
             .replace(QLatin1String("&quot;"), QLatin1String("\""))
             .replace(QLatin1String("&amp;"), QLatin1String("&"));
         page.words << text;
-        if (m.captured(3).toDouble() > width || m.captured(4).toDouble() > height)
+        page.placed.append({m.captured(1).toDouble(), m.captured(2).toDouble(), text});
+        if (m.captured(1).toDouble() < 0 || m.captured(2).toDouble() < 0 ||
+            m.captured(3).toDouble() > width || m.captured(4).toDouble() > height)
             page.outside << text;
     }
     return page;
+}
+
+// The page that a pupil of this name prints into a PDF at the end of the road.
+PdfPage printedFor(Program& program, const QString& name)
+{
+    quickPassword();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("summary.pdf"));
+    FrmSmiley& smiley = congratulationsFor(program, name);
+    printToPdf(pdf);
+    program.dialogs.type(deliveredPassword);
+    click(smiley.Command3D1);
+    return readPdf(pdf);
 }
 
 // The line of the printed page that carries the names, as the recording printer took it.
@@ -170,6 +194,58 @@ QString doneByLine(const Program& program)
     return program.printed.isEmpty() || program.printed.first().size() < 6
                ? QString()
                : program.printed.first().at(5).text;
+}
+
+// Whether the program's own words of a line of the question are laid out left to right, as
+// they read: the start of the line up to `ownStart` and its last `ownEnd` characters.
+bool ownWordsReadLeftToRight(const QString& line, qsizetype ownStart, qsizetype ownEnd)
+{
+    QTextLayout layout(line);
+    layout.beginLayout();
+    QTextLine laidOut = layout.createLine();
+    laidOut.setLineWidth(100000);
+    layout.endLayout();
+    QList<qsizetype> positions;
+    for (qsizetype i = 0; i <= ownStart; ++i)
+        positions << i;
+    for (qsizetype i = line.size() - ownEnd; i <= line.size(); ++i)
+        positions << i;
+    for (qsizetype i = 1; i < positions.size(); ++i) {
+        if (laidOut.cursorToX(int(positions[i])) < laidOut.cursorToX(int(positions[i - 1])))
+            return false;
+    }
+    return true;
+}
+
+// What the real confirmation box shows for a name, and whether it and its buttons fit the
+// screen.
+struct ShownQuestion {
+    QString text;
+    bool fits = false;
+};
+
+ShownQuestion askedFor(Program& program, const QString& name)
+{
+    toolkit::setDialogs(nullptr);
+    FrmIntro& intro = *loadedScreen<FrmIntro>();
+    paste(intro.txtName, name);
+    ShownQuestion shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown.text = box->text();
+        const QRect screen = box->screen()->availableGeometry();
+        const QRect buttons(box->button(QMessageBox::Yes)->mapToGlobal(QPoint(0, 0)),
+                            box->button(QMessageBox::No)
+                                ->mapToGlobal(box->button(QMessageBox::No)->rect().bottomRight()));
+        shown.fits = box->sizeHint().height() <= screen.height() &&
+                     box->sizeHint().width() <= screen.width() && screen.contains(buttons);
+        box->button(QMessageBox::No)->click();
+    });
+    pressReturn(intro.txtName);
+    toolkit::setDialogs(&program.dialogs);
+    return shown;
 }
 
 } // namespace
@@ -185,11 +261,17 @@ private slots:
     void namesAreShownAsPlainText();
     void namesStayOnThePrintedPage_data();
     void namesStayOnThePrintedPage();
+    void theQuestionStaysWholeOnTheScreen_data();
+    void theQuestionStaysWholeOnTheScreen();
+    void theDoneByLineStaysWhole_data();
+    void theDoneByLineStaysWhole();
 
     void typingIntoBlanks_data();
     void typingIntoBlanks();
     void pastingIntoBlanks_data();
     void pastingIntoBlanks();
+    void longPastesAreShownShort_data();
+    void longPastesAreShownShort();
 
     void passwords_data();
     void passwords();
@@ -216,39 +298,74 @@ void TestBadInput::names_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<Entry>("how");
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("quoted"); // as the question puts it between the quotes
+    const auto row = [](const char* title, const QString& name, Entry how, const QString& stored,
+                        const QString& quoted) {
+        QTest::newRow(title) << name << how << stored << quoted;
+    };
+    const auto asStored = [&row](const char* title, const QString& name, Entry how,
+                                 const QString& stored) { row(title, name, how, stored, stored); };
+    const QChar fsi(0x2068);
+    const QChar pdi(0x2069);
+    const QChar ellipsis(0x2026);
 
-    const QString longest(32767, QLatin1Char('x'));
-    QTest::newRow("empty") << "" << Entry::Typed << "";
-    QTest::newRow("spaces only") << "     " << Entry::Typed << "";
-    QTest::newRow("tabs and other white space around")
-        << QStringLiteral("\t\u00a0 Ann\u2003\t\r") << Entry::Pasted << "Ann";
-    QTest::newRow("white space only, pasted")
-        << QStringLiteral("\t \u00a0\u2003\n") << Entry::Pasted << "";
-    QTest::newRow("a pasted line break") << "Ann\nBo" << Entry::Pasted << "Ann\nBo";
-    QTest::newRow("a pasted line break at either end") << "\r\nAnn\r\n" << Entry::Pasted << "Ann";
-    QTest::newRow("32 767 characters") << longest << Entry::Pasted << longest;
-    QTest::newRow("more than the box takes")
-        << QString(40000, QLatin1Char('y')) << Entry::Pasted << QString(32767, QLatin1Char('y'));
-    QTest::newRow("emoji") << QStringLiteral("Ann 😀 and 👩‍👩‍👧 Bo") << Entry::Typed
-                           << QStringLiteral("Ann 😀 and 👩‍👩‍👧 Bo");
-    QTest::newRow("combining accents") << QStringLiteral("Zoe\u0308 and Rene\u0301") << Entry::Typed
-                                       << QStringLiteral("Zoe\u0308 and Rene\u0301");
-    QTest::newRow("right-to-left text")
-        << QStringLiteral("שרה ו-Ali") << Entry::Typed << QStringLiteral("שרה ו-Ali");
-    QTest::newRow("markup") << "<b>x</b>" << Entry::Typed << "<b>x</b>";
-    QTest::newRow("ampersands") << "&&" << Entry::Typed << "&&";
-    QTest::newRow("a place holder") << "%1 and %2" << Entry::Typed << "%1 and %2";
-    QTest::newRow("a NUL from the clipboard")
-        << QString::fromUtf16(u"Ann\0Bo", 6) << Entry::Pasted << QString::fromUtf16(u"Ann\0Bo", 6);
+    // Words of four letters: the question cuts such a name by its length alone.
+    const QString longest = QStringLiteral("xxxx ").repeated(6554).left(32767);
+    const QString longer = QStringLiteral("yyyy ").repeated(8000);
+    asStored("empty", "", Entry::Typed, "");
+    asStored("spaces only", "     ", Entry::Typed, "");
+    asStored("tabs and other white space around", QStringLiteral("\t\u00a0 Ann\u2003\t\r"),
+             Entry::Pasted, "Ann");
+    asStored("white space only, pasted", QStringLiteral("\t \u00a0\u2003\n"), Entry::Pasted, "");
+    asStored("zero-width spaces only", QStringLiteral("\u200b\u200b\u200b"), Entry::Typed, "");
+    asStored("a Hangul filler only", QStringLiteral("\u3164"), Entry::Typed, "");
+    asStored("Braille blanks only", QStringLiteral("\u2800\u2800"), Entry::Typed, "");
+    asStored("invisible letters and joiners only",
+             QStringLiteral("\u115f\u200d\ufeff\uffa0 \u2060"), Entry::Pasted, "");
+    asStored("invisible characters around a name", QStringLiteral("\u200bAnn\u3164\u2800"),
+             Entry::Typed, "Ann");
+    asStored("an invisible character inside a name stays", QStringLiteral("An\u200bn"),
+             Entry::Typed, QStringLiteral("An\u200bn"));
+    asStored("a pasted line break", "Ann\nBo", Entry::Pasted, "Ann\nBo");
+    asStored("a pasted line break at either end", "\r\nAnn\r\n", Entry::Pasted, "Ann");
+    row("32 767 characters", longest, Entry::Pasted, longest, longest.left(200) + ellipsis);
+    row("more than the box takes", longer, Entry::Pasted, longer.left(32767),
+        longer.left(200) + ellipsis);
+    QString lines;
+    for (int i = 0; i < 1000; ++i)
+        lines += QStringLiteral("Pupil%1\n").arg(i);
+    row("a thousand lines", lines, Entry::Pasted, lines.trimmed(),
+        QStringLiteral("Pupil0\nPupil1\nPupil2\nPupil3") + ellipsis);
+    asStored("emoji", QStringLiteral("Ann 😀 and 👩‍👩‍👧 Bo"), Entry::Typed,
+             QStringLiteral("Ann 😀 and 👩‍👩‍👧 Bo"));
+    asStored("combining accents", QStringLiteral("Zoe\u0308 and Rene\u0301"), Entry::Typed,
+             QStringLiteral("Zoe\u0308 and Rene\u0301"));
+    row("nine hundred accents on one letter", QStringLiteral("A") + QString(900, QChar(0x0301)),
+        Entry::Pasted, QStringLiteral("A") + QString(900, QChar(0x0301)),
+        QStringLiteral("A") + QString(4, QChar(0x0301)));
+    row("right-to-left text", QStringLiteral("שרה ו-Ali"), Entry::Typed,
+        QStringLiteral("שרה ו-Ali"), fsi + QStringLiteral("שרה ו-Ali") + pdi);
+    row("a right-to-left override inside", QStringLiteral("A\u202enn"), Entry::Pasted,
+        QStringLiteral("A\u202enn"), "Ann");
+    row("an override before right-to-left letters", QStringLiteral("Bo \u202eשרה"), Entry::Pasted,
+        QStringLiteral("Bo \u202eשרה"), fsi + QStringLiteral("Bo שרה") + pdi);
+    row("an isolate closed too early", QStringLiteral("Ann\u2069\u202eBo"), Entry::Pasted,
+        QStringLiteral("Ann\u2069\u202eBo"), "AnnBo");
+    asStored("markup", "<b>x</b>", Entry::Typed, "<b>x</b>");
+    asStored("ampersands", "&&", Entry::Typed, "&&");
+    asStored("a place holder", "%1 and %2", Entry::Typed, "%1 and %2");
+    asStored("a NUL from the clipboard", QString::fromUtf16(u"Ann\0Bo", 6), Entry::Pasted,
+             QString::fromUtf16(u"Ann\0Bo", 6));
 }
 
-// The name goes into gPupilNames whole, normalised once, and the question quotes it exactly;
-// an empty result asks nothing and stays on the welcome screen.
+// The name goes into gPupilNames whole, normalised once, and the question quotes it exactly
+// when it is well-behaved; an empty result asks nothing and stays on the welcome screen.
 void TestBadInput::names()
 {
     QFETCH(QString, name);
     QFETCH(Entry, how);
     QFETCH(QString, stored);
+    QFETCH(QString, quoted);
     Program program;
     FrmIntro& intro = *loadedScreen<FrmIntro>();
     enter(intro.txtName, name, how);
@@ -264,7 +381,7 @@ void TestBadInput::names()
         return;
     }
     QCOMPARE(program.dialogs.messages.size(), 1);
-    QCOMPARE(program.dialogs.messages.first().text, confirmation(stored));
+    QCOMPARE(program.dialogs.messages.first().text, confirmation(quoted));
     QCOMPARE(toolkit::Screens::instance().state<FrmTallowmere>(), ScreenState::Shown);
 
     // The printing password goes through the same normalisation.
@@ -273,7 +390,10 @@ void TestBadInput::names()
     program.dialogs.type(QStringLiteral("\u00a0") + deliveredPassword + QStringLiteral("\r\n"));
     click(smiley.Command3D1);
     QCOMPARE(program.printed.size(), 1);
-    QVERIFY(doneByLine(program).startsWith(QStringLiteral("Done by ") + stored.left(900)));
+    // The page shows a name as the question does, with room for more of a long one.
+    const QString shownWhole =
+        quoted.endsWith(QChar(0x2026)) ? quoted.chopped(1) : quoted + QStringLiteral(" in ");
+    QVERIFY(doneByLine(program).startsWith(QStringLiteral("Done by ") + shownWhole));
     QVERIFY(doneByLine(program).endsWith(QStringLiteral(" in 1 go. . . Well Done!")));
 }
 
@@ -337,17 +457,9 @@ void TestBadInput::namesStayOnThePrintedPage()
     QFETCH(QString, name);
     QFETCH(QString, seen);
     Program program;
-    quickPassword();
-    QTemporaryDir folder;
-    const QString pdf = folder.filePath(QStringLiteral("summary.pdf"));
-    FrmSmiley& smiley = congratulationsFor(program, name);
-    printToPdf(pdf);
-    program.dialogs.type(deliveredPassword);
-    click(smiley.Command3D1);
+    const PdfPage page = printedFor(program, name);
     QCOMPARE(toolkit::Screens::instance().state<FrmEnd>(), ScreenState::Shown);
     QCOMPARE(gPupilNames, name);
-
-    const PdfPage page = readPdf(pdf);
     QCOMPARE(page.pages, 1);
     QVERIFY2(page.outside.isEmpty(), qPrintable(page.outside.mid(0, 5).join(QLatin1Char(' '))));
     QVERIFY(page.words.contains(QStringLiteral("Done")));
@@ -355,6 +467,84 @@ void TestBadInput::namesStayOnThePrintedPage()
                         [&](const QString& w) { return w.contains(seen); }));
     QCOMPARE(page.words.mid(page.words.size() - 2),
              (QStringList{QStringLiteral("the"), QStringLiteral("Tallowmere.")}));
+}
+
+void TestBadInput::theQuestionStaysWholeOnTheScreen_data()
+{
+    QTest::addColumn<QString>("name");
+    QString words;
+    QString lines;
+    for (int i = 0; i < 3000; ++i)
+        words += QStringLiteral("Pupil%1 ").arg(i);
+    for (int i = 0; i < 1000; ++i)
+        lines += QStringLiteral("Pupil%1\n").arg(i);
+    QTest::newRow("32 767 characters without a space") << QString(32767, QLatin1Char('W'));
+    QTest::newRow("three thousand names") << words.trimmed();
+    QTest::newRow("a thousand lines") << lines.trimmed();
+    QTest::newRow("nine hundred accents on one letter")
+        << QStringLiteral("A") + QString(900, QChar(0x0301));
+    QTest::newRow("a right-to-left override inside") << QStringLiteral("A\u202enn");
+    QTest::newRow("an override before right-to-left letters") << QStringLiteral("Bo \u202eשרה");
+    QTest::newRow("an isolate closed too early") << QStringLiteral("Ann\u2069\u202eBo");
+    QTest::newRow("an override on a later line") << QStringLiteral("Ann\n\u202eBo");
+}
+
+// Whatever the name, the real box fits the screen with its buttons, and the question's own
+// words keep their order around the name.
+void TestBadInput::theQuestionStaysWholeOnTheScreen()
+{
+    QFETCH(QString, name);
+    Program program;
+    const ShownQuestion shown = askedFor(program, name);
+    QVERIFY(shown.fits);
+    QCOMPARE(gPupilNames, name.trimmed());
+    const QStringList lines = shown.text.split(QLatin1Char('\n'));
+    const QString typed = QStringLiteral("You typed '");
+    const qsizetype first = lines.indexOf(QRegularExpression(QStringLiteral("^You typed '.*")));
+    const qsizetype last = lines.indexOf(QRegularExpression(QStringLiteral(".*'\\.$")), first);
+    QVERIFY(first >= 0 && last >= first);
+    QVERIFY(ownWordsReadLeftToRight(lines[first], typed.size(), first == last ? 2 : 0));
+    QVERIFY(ownWordsReadLeftToRight(lines[last], 0, 2));
+    QCOMPARE(lines.last(), QStringLiteral("\tIs that correct?"));
+}
+
+void TestBadInput::theDoneByLineStaysWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("oneLine"); // the name leaves the verdict on the line of "Done by"
+    QTest::newRow("right-to-left letters") << QStringLiteral("שרה ו-Ali") << true;
+    QTest::newRow("a right-to-left override inside") << QStringLiteral("A\u202enn") << true;
+    QTest::newRow("an override before right-to-left letters")
+        << QStringLiteral("Bo \u202eשרה") << true;
+    QTest::newRow("an isolate closed too early") << QStringLiteral("Ann\u2069\u202eBo") << true;
+    QTest::newRow("nine hundred accents on one letter")
+        << QStringLiteral("A") + QString(900, QChar(0x0301)) << true;
+    QTest::newRow("an override on a later line") << QStringLiteral("Ann\n\u202eBo") << false;
+    QTest::newRow("an override in a name that wraps")
+        << QString(150, QLatin1Char('x')) + QStringLiteral(" \u202e") +
+               QString(150, QLatin1Char('y'))
+        << false;
+}
+
+// Whatever the name does, the printed verdict reads in order, on one line, inside the page.
+void TestBadInput::theDoneByLineStaysWhole()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, oneLine);
+    Program program;
+    const PdfPage page = printedFor(program, name);
+    QCOMPARE(gPupilNames, name);
+    QVERIFY(page.outside.isEmpty());
+    const QStringList verdict{"in", "1", "go.", ".", ".", "Well", "Done!"};
+    const qsizetype at = page.words.indexOf(QStringLiteral("Well")) - 5;
+    QVERIFY2(at > 0 && page.words.mid(at, verdict.size()) == verdict,
+             qPrintable(page.words.mid(0, 20).join(QLatin1Char(' '))));
+    for (qsizetype i = at + 1; i < at + verdict.size(); ++i) {
+        QVERIFY(std::abs(page.placed[i].top - page.placed[at].top) < 1);
+        QVERIFY(page.placed[i].left > page.placed[i - 1].left);
+    }
+    const PlacedWord& done = page.placed[page.words.indexOf(QStringLiteral("Done"))];
+    QCOMPARE(std::abs(page.placed[at].top - done.top) < 1, oneLine);
 }
 
 // ---- Blanks --------------------------------------------------------------------------------
@@ -407,6 +597,17 @@ void TestBadInput::typingIntoBlanks_data()
         << 1 << "plant" << 5 << -1 << 0 << QStringLiteral("É") << QStringLiteral("plantÉ");
     QTest::newRow("markup goes in as typed") << 2 << "" << 0 << -1 << 0 << "<b>"
                                              << "<b>";
+    for (char capital = 'A'; capital <= 'Z'; ++capital) {
+        const QString letter{QLatin1Char(capital)};
+        QTest::addRow("capital %c is lowered", capital)
+            << 3 << "" << 0 << -1 << 0 << letter << letter.toLower();
+        QTest::addRow("capital %c in a full box is a Backspace", capital)
+            << 3 << "water" << 5 << -1 << 0 << letter << "wate";
+    }
+    QTest::newRow("the character before A is not a capital") << 3 << "" << 0 << -1 << 0 << "@"
+                                                             << "@";
+    QTest::newRow("the character after Z is not a capital") << 3 << "" << 0 << -1 << 0 << "["
+                                                            << "[";
     QTest::newRow("the longest blank stops at fourteen")
         << 2 << "" << 0 << -1 << 0 << "PHOTOSYNTHESISX"
         << "photosynthesi";
@@ -487,6 +688,53 @@ void TestBadInput::pastingIntoBlanks()
     QCOMPARE(feedback.picHap1->isVisibleTo(&feedback), right);
     QCOMPARE(feedback.picSad1->isVisibleTo(&feedback), !right);
     QCOMPARE(gGoes, 1);
+}
+
+void TestBadInput::longPastesAreShownShort_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shownFrom"); // how the name box's text starts
+    QString words;
+    for (int i = 0; words.size() < 32000; ++i)
+        words += QStringLiteral("word%1 ").arg(i);
+    QString family = QStringLiteral("👩");
+    while (family.size() < 32000)
+        family += QStringLiteral("\u200d👩");
+    QTest::newRow("32 767 letters") << QString(32767, QLatin1Char('x')) << QString(40, 'x');
+    QTest::newRow("a page of words") << words << "word0 word1 word2";
+    QTest::newRow("the answer, then a page of letters")
+        << QStringLiteral("plants") + QString(32761, QLatin1Char('s')) << "plantssss";
+    QTest::newRow("a letter under 32 766 accents")
+        << QStringLiteral("a") + QString(32766, QChar(0x0301))
+        << QStringLiteral("a") + QString(4, QChar(0x0301));
+    QTest::newRow("emoji joined into one by the thousand") << family << QStringLiteral("👩\u200d👩");
+}
+
+// Text pasted by the page into all thirteen blanks is checked like any other, and each name
+// box of the feedback screen holds no more of it than it can show, cut with an ellipsis.
+void TestBadInput::longPastesAreShownShort()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shownFrom);
+    Program program;
+    unloadScreen<FrmIntro>();
+    FrmFill& fill = showScreen<FrmFill>();
+    Program::settle();
+    for (toolkit::TextBox* blank : fill.blanks())
+        paste(blank, pasted);
+    QCOMPARE(fill.Text1->text(), pasted.left(32767));
+    click(fill.cmdCheck);
+
+    QCOMPARE(toolkit::Screens::instance().state<FrmWrongBlank>(), ScreenState::Shown);
+    FrmWrongBlank& feedback = *loadedScreen<FrmWrongBlank>();
+    QCOMPARE(feedback.lblTries->caption(), QStringLiteral("1"));
+    for (int k = 1; k <= 13; ++k) {
+        const QString caption = feedback.lblName(k)->caption();
+        QVERIFY2(caption.startsWith(shownFrom), qPrintable(caption.left(40)));
+        QVERIFY(caption.endsWith(QChar(0x2026)));
+        QVERIFY2(caption.size() <= 300, qPrintable(QString::number(caption.size())));
+        QVERIFY(feedback.picSad(k)->isVisibleTo(&feedback));
+    }
 }
 
 // ---- The printing password -------------------------------------------------------------------

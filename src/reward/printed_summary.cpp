@@ -5,6 +5,7 @@
 #include "summary_page.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/qt_print_job.h"
+#include "toolkit/typed_text.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,15 +20,13 @@ struct PrintedSummary {
 };
 
 // Names so long that their wrapped lines would push the text off the sheet are printed cut
-// short, ending in an ellipsis; gPupilNames keeps them whole.
+// short, ending in an ellipsis, and names that read right to left are set apart so that the
+// rest of the line keeps its order; gPupilNames keeps them whole.
 QString namesOnThePage(const QString& pupilNames)
 {
-    constexpr qsizetype longest = 1000;
-    const QList<uint> characters = pupilNames.toUcs4();
-    if (characters.size() <= longest)
-        return pupilNames;
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), longest) +
-           QChar(0x2026);
+    constexpr int mostCharacters = 1000;
+    constexpr int mostLines = 8;
+    return toolkit::isolatedForSentence(toolkit::shortened(pupilNames, mostCharacters, mostLines));
 }
 
 // The job for one pupil's page: with the "print/to-folder" setting a new file in the teacher's

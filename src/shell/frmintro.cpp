@@ -5,8 +5,11 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/typed_text.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QPainter>
 
@@ -187,6 +190,16 @@ void FrmIntro::createMenu()
     setDocumentMenu({mnuFile->menuAction()});
 }
 
+QString FrmIntro::namesInTheQuestion(const QString& names)
+{
+    constexpr int mostCharacters = 200;
+    constexpr int mostLines = 4;
+    constexpr qreal widestWord = 360;
+    const QFontMetricsF metrics(QApplication::font("QMessageBox"));
+    return isolatedForSentence(
+        cutAtTooWideWord(shortened(names, mostCharacters, mostLines), metrics, widestWord));
+}
+
 void FrmIntro::txtName_KeyPress(int& keyAscii)
 {
     if (keyAscii != 13)
@@ -197,7 +210,7 @@ void FrmIntro::txtName_KeyPress(int& keyAscii)
     //: The question that asks the pupil to check the name(s) they typed (%1).
     const QString question = tr("Please check that you spelled your name(s) right\n\n"
                                 "You typed '%1'.\n\n\tIs that correct?")
-                                 .arg(gPupilNames);
+                                 .arg(namesInTheQuestion(gPupilNames));
     const Answer answer = dialogs().message({.text = question,
                                              //: The title of the box that asks about the name.
                                              .title = tr("Check your name."),

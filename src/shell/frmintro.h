@@ -30,6 +30,11 @@ public:
     QMenu* mnuFile = nullptr;
     QAction* mnuExit = nullptr;
 
+    // The names as the confirmation box quotes them: a name longer than the box can hold, or
+    // with a word too long to wrap, is cut with "…" so that the box and its buttons stay on the
+    // screen, and names that read right to left cannot turn the question round them.
+    static QString namesInTheQuestion(const QString& names);
+
 private:
     void createControls();
     void createMenu();

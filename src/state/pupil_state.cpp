@@ -1,5 +1,7 @@
 #include "pupil_state.h"
 
+#include "toolkit/typed_text.h"
+
 namespace tallowmere {
 
 QString gPupilNames;
@@ -44,7 +46,7 @@ void resetPupilState()
 
 QString normaliseTyped(const QString& typed)
 {
-    return typed.trimmed();
+    return toolkit::trimmedOfBlanks(typed);
 }
 
 } // namespace tallowmere

@@ -37,7 +37,8 @@ const std::array<DiagramFlag, 10>& diagramFlags();
 void resetPupilState();
 
 // The one normalisation of typed text, for the pupil names and the printing password alike:
-// white space at either end goes, everything between stays as typed.
+// what draws nothing at either end goes (white space, and the invisible letters and format
+// characters that would make a name of nothing look typed), everything between stays as typed.
 QString normaliseTyped(const QString& typed);
 
 } // namespace tallowmere

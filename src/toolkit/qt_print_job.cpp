@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPrinterInfo>
+#include <QTextLayout>
 
 namespace toolkit {
 
@@ -100,11 +102,42 @@ void QtPrintJob::printLine(const QString& text)
                                        ? std::vector<int>{0}
                                        : wrapLines(text, font_, lineWidthLeft(), printer_.get());
     for (int length : lines) {
-        painter_.drawText(QPointF(left, y_ + metrics.ascent()), text.mid(start, length));
+        drawWithoutSpaceGlyphs(text.mid(start, length), QPointF(left, y_));
         start += length;
         y_ += metrics.lineSpacing();
     }
     x_ = 0;
+}
+
+// The PDF's text layer maps each glyph back to the lowest character the font gives it. A font
+// without a tab of its own draws tabs with its space, so the page's spaces would copy out as
+// tabs. Left out, the space glyph maps to nothing, and readers put a space in each gap.
+void QtPrintJob::drawWithoutSpaceGlyphs(const QString& line, QPointF topLeft)
+{
+    QTextLayout layout(line, font_, printer_.get());
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(painter_.layoutDirection());
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine textLine = layout.createLine();
+    if (textLine.isValid())
+        textLine.setLineWidth(1e6);
+    layout.endLayout();
+    for (QGlyphRun run : layout.glyphRuns()) {
+        const QList<quint32> spaces = run.rawFont().glyphIndexesForString(QStringLiteral(" "));
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+            if (spaces.contains(run.glyphIndexes().at(i)))
+                continue;
+            glyphs << run.glyphIndexes().at(i);
+            positions << run.positions().at(i);
+        }
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter_.drawGlyphRun(topLeft, run);
+    }
 }
 
 bool QtPrintJob::end()

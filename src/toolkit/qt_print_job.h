@@ -34,6 +34,7 @@ private:
     qreal toDevice(qreal twips) const;
     bool pdfCameOutWhole() const;
     qreal lineWidthLeft() const;
+    void drawWithoutSpaceGlyphs(const QString& line, QPointF topLeft);
 
     QString pdfFile_;
     std::unique_ptr<QPrinter> printer_;

@@ -391,7 +391,7 @@ bool FrmFill::markBlank(FrmWrongBlank& feedback, int k) const
 void FrmFill::writeFeedback(FrmWrongBlank& feedback) const
 {
     for (int k = 1; k <= 13; ++k)
-        feedback.lblName(k)->setCaption(blanks()[k - 1]->text());
+        feedback.lblName(k)->setCaption(FrmWrongBlank::shownWord(blanks()[k - 1]->text()));
     feedback.lblTries->setCaption(QString::number(gGoes));
     //: The feedback screen's foot reads "You have had", the number of goes, then this: for
     //: one go.

@@ -3,6 +3,7 @@
 #include "state/happenings.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
+#include "toolkit/typed_text.h"
 
 namespace tallowmere {
 
@@ -162,6 +163,15 @@ void FrmWrongBlank::createFoot()
     lblYouHad = footLabel({1080, 4320, 2655, 615}, youHaveHad, Qt::AlignRight);
     lblTries = footLabel({3840, 4320, 495, 615}, QString(), Qt::AlignHCenter);
     lblGoes = footLabel({4440, 4320, 1215, 615}, goes, Qt::AlignLeft);
+}
+
+QString FrmWrongBlank::shownWord(const QString& typed)
+{
+    // At its smallest font a name box holds two lines of some twenty-five letters: forty
+    // characters and the ellipsis mostly fill it, so that the ellipsis shows.
+    constexpr int mostCharacters = 40;
+    constexpr int mostLines = 2;
+    return shortened(typed, mostCharacters, mostLines);
 }
 
 Label* FrmWrongBlank::lblName(int k) const

@@ -59,6 +59,10 @@ public:
     toolkit::Label* lblTries = nullptr;
     toolkit::Label* lblGoes = nullptr;
 
+    // What a name box can show of a typed word: the word itself, or as much of a long pasted
+    // text as the box could ever show, cut with "…", so that laying it out stays cheap.
+    static QString shownWord(const QString& typed);
+
     // Row k, 1 to 13: the typed text of blank k and its two faces.
     toolkit::Label* lblName(int k) const;
     PictureBox* picHap(int k) const;

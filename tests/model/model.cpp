@@ -1,6 +1,8 @@
 #include "model.h"
 
+#include "shell/frmintro.h"
 #include "text_box_model.h"
+#include "wordfill/frmwrbla.h"
 
 namespace model {
 
@@ -334,7 +336,8 @@ void Model::nameKey(const Key& key)
             .title = QStringLiteral("Check your name."),
             .text =
                 QStringLiteral("Please check that you spelled your name(s) right\n\nYou typed '") +
-                state_.pupilNames + QStringLiteral("'.\n\n\tIs that correct?"),
+                tallowmere::FrmIntro::namesInTheQuestion(state_.pupilNames) +
+                QStringLiteral("'.\n\n\tIs that correct?"),
             .buttons = yesNoButtons,
             .icon = questionIcon,
             .defaultButton = number(Answer::Yes)};
@@ -577,7 +580,7 @@ void Model::checkAnswers()
         return;
     }
     for (int k = 0; k < blankCount; ++k)
-        state_.feedback.names[k] = state_.fill.blanks[k].text;
+        state_.feedback.names[k] = tallowmere::FrmWrongBlank::shownWord(state_.fill.blanks[k].text);
     state_.feedback.tries = QString::number(state_.goes);
     state_.feedback.goes = state_.goes == 1 ? QStringLiteral(" go.") : QStringLiteral(" goes.");
     show(Screen::WrongBlank);
