@@ -10,6 +10,8 @@
 #include "toolkit/colour.h"
 #include "wordfill/frmfill.h"
 
+#include <QCloseEvent>
+
 namespace tallowmere {
 
 using namespace toolkit;
@@ -129,6 +131,14 @@ void FrmSmiley::createFace()
 void FrmSmiley::formLoad()
 {
     disableScreen<FrmFill>();
+    holdOver(&useScreen<FrmFill>());
+}
+
+void FrmSmiley::closeEvent(QCloseEvent* event)
+{
+    // The screen is left only through its three buttons: closed any other way (Alt+F4), it
+    // would leave the word fill disabled behind it with nothing to enable it again.
+    event->ignore();
 }
 
 void FrmSmiley::imgWink_MouseMove()

@@ -64,6 +64,7 @@ FrmAbout::FrmAbout() : Form(formDesign())
 void FrmAbout::formLoad()
 {
     disableScreen<MDITallowmere>();
+    holdOver(&mainWindow());
 }
 
 void FrmAbout::closedByFrame()
