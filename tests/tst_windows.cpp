@@ -115,6 +115,8 @@ private slots:
     void closeRequestLeavesTheCongratulationsScreenUp();
     void holdingScreenStaysAboveTheMainWindow_data();
     void holdingScreenStaysAboveTheMainWindow();
+    void tabInTheOnlyControlChangesNothing_data();
+    void tabInTheOnlyControlChangesNothing();
     void boxesOfOneDialogueStayOverTheScreenThatAsked();
     void boxIsWideEnoughForItsTitle_data();
     void boxIsWideEnoughForItsTitle();
@@ -230,6 +232,34 @@ void TestWindows::holdingScreenStaysAboveTheMainWindow()
     mainWindow().activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &screen);
     QVERIFY(!screen.isMinimized());
+}
+
+void TestWindows::tabInTheOnlyControlChangesNothing_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Tab") << Qt::Key_Tab << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Tab") << Qt::Key_Backtab << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void TestWindows::tabInTheOnlyControlChangesNothing()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    FrmIntro& intro = *loadedScreen<FrmIntro>();
+    Program::settle();
+    QVERIFY(intro.txtName->hasFocus());
+    typeInto(intro.txtName, QStringLiteral("Al and Bo"));
+    intro.txtName->setCursorPosition(2);
+
+    QTest::keyClick(intro.txtName, key, modifiers);
+    Program::settle();
+    QVERIFY(intro.txtName->hasFocus());
+    QCOMPARE(intro.txtName->selectedText(), QString());
+    QCOMPARE(intro.txtName->cursorPosition(), 2);
+    // The next key goes in where the cursor was, replacing nothing.
+    typeInto(intro.txtName, QStringLiteral("!"));
+    QCOMPARE(intro.txtName->text(), QStringLiteral("Al! and Bo"));
 }
 
 void TestWindows::boxesOfOneDialogueStayOverTheScreenThatAsked()
