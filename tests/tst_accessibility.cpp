@@ -525,17 +525,22 @@ void TestAccessibility::focusRingSurroundsTheFocusedControl_data()
 {
     QTest::addColumn<Opening>("open");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("a tiny Next button on cyan") << openDiagram << QColor(Qt::black);
-    QTest::newRow("a push button on black") << openExit << QColor(Qt::white);
-    QTest::newRow("a blank on yellow") << openFill << QColor(Qt::black);
-    QTest::newRow("Try Again on light green") << openFeedback << QColor(Qt::black);
-    QTest::newRow("a 3D button on the window colour") << openSmiley << QColor(Qt::black);
+    QTest::addColumn<QColor>("inner");
+    QTest::newRow("a tiny Next button on cyan")
+        << openDiagram << QColor(Qt::black) << QColor(Qt::black);
+    QTest::newRow("a push button on black") << openExit << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("a blank on yellow") << openFill << QColor(Qt::black) << QColor(Qt::black);
+    QTest::newRow("Try Again on light green")
+        << openFeedback << QColor(Qt::black) << QColor(Qt::black);
+    QTest::newRow("a 3D button on the window colour")
+        << openSmiley << QColor(Qt::black) << QColor(Qt::black);
 }
 
 void TestAccessibility::focusRingSurroundsTheFocusedControl()
 {
     QFETCH(Opening, open);
     QFETCH(QColor, colour);
+    QFETCH(QColor, inner);
     open();
     Program::settle();
     QWidget* focused = QApplication::focusWidget();
@@ -544,22 +549,44 @@ void TestAccessibility::focusRingSurroundsTheFocusedControl()
     QVERIFY(ring);
     QCOMPARE(ring->target(), focused);
     QCOMPARE(ring->parentWidget(), focused->parentWidget());
-    const int margin = FocusRing::gap + FocusRing::thickness;
-    QCOMPARE(ring->geometry(), focused->geometry().adjusted(-margin, -margin, margin, margin));
+    QCOMPARE(ring->geometry(), focused->geometry());
     QCOMPARE(ring->colour(), colour);
+    QCOMPARE(ring->innerColour(), inner);
 
-    // Drawn, the ring shows on all four sides, and the control inside it is left as it is.
-    const QImage drawn = focused->parentWidget()->grab().toImage();
+    // Drawn, the ring shows on all four sides along the control's edge, and what lies inside
+    // the band is left as it is.
+    QWidget* ground = focused->parentWidget();
+    const QImage drawn = ground->grab().toImage();
     const qreal scale = drawn.devicePixelRatio();
     const QRect box = focused->geometry();
-    const int out = FocusRing::gap + 1;
-    const QPoint sides[] = {{box.center().x(), box.top() - out},
-                            {box.center().x(), box.bottom() + out},
-                            {box.left() - out, box.center().y()},
-                            {box.right() + out, box.center().y()}};
-    for (QPoint side : sides)
-        QCOMPARE(drawn.pixelColor(side * scale), colour);
-    QVERIFY(!ring->mask().intersects(QRect(ring->mapFromParent(box.topLeft()), box.size())));
+    const QPoint middle = box.center();
+    const QPoint sides[] = {{middle.x(), box.top()},
+                            {middle.x(), box.bottom()},
+                            {box.left(), middle.y()},
+                            {box.right(), middle.y()}};
+    const QPoint inwards[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(drawn.pixelColor(sides[i] * scale), colour);
+        QCOMPARE(drawn.pixelColor((sides[i] + inwards[i]) * scale), inner);
+    }
+    const int band = FocusRing::thickness;
+    QVERIFY(!ring->mask().intersects(
+        QRect(QPoint(0, 0), box.size()).adjusted(band, band, -band, -band)));
+
+    // Nothing beside the control changes when the ring comes: not a label above a small button,
+    // not the full stop after a blank.
+    focused->clearFocus();
+    Program::settle();
+    QVERIFY(!FocusRing::current());
+    const QImage bare = ground->grab().toImage();
+    QCOMPARE(bare.size(), drawn.size());
+    const QRect inside(box.topLeft() * scale, box.size() * scale);
+    int changed = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (!inside.contains(x, y) && drawn.pixel(x, y) != bare.pixel(x, y))
+                ++changed;
+    QCOMPARE(changed, 0);
 }
 
 void TestAccessibility::focusRingFollowsTheFocusAndLeavesWithIt()
