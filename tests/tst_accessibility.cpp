@@ -146,7 +146,7 @@ FrmWrongBlank& feedbackAfterTyping(const QString& first)
     fill.Text1->setFocus();
     typeInto(fill.Text1, first);
     click(fill.cmdCheck);
-    return *loadedScreen<FrmWrongBlank>();
+    return requireScreen<FrmWrongBlank>();
 }
 
 // One screen brought up, and the window a screen reader finds it in.
@@ -272,11 +272,11 @@ void TestAccessibility::hotspotsStayHiddenFromScreenReaders_data()
     QTest::addColumn<Opening>("open");
     QTest::addColumn<Finding>("hotspot");
     QTest::newRow("diagram: the man's head")
-        << openDiagram << Finding([] { return loadedScreen<FrmTallowmere>()->Image9; });
+        << openDiagram << Finding([] { return requireScreen<FrmTallowmere>().Image9; });
     QTest::newRow("word fill: the fill-in spot")
-        << openFill << Finding([] { return loadedScreen<FrmFill>()->Image1; });
+        << openFill << Finding([] { return requireScreen<FrmFill>().Image1; });
     QTest::newRow("congratulations: the wink strip")
-        << openSmiley << Finding([] { return loadedScreen<FrmSmiley>()->imgWink; });
+        << openSmiley << Finding([] { return requireScreen<FrmSmiley>().imgWink; });
 }
 
 void TestAccessibility::hotspotsStayHiddenFromScreenReaders()
@@ -296,7 +296,7 @@ void TestAccessibility::hotspotsStayHiddenFromScreenReaders()
 
 void TestAccessibility::welcomeTextSaysWhatStandsInItsGaps()
 {
-    FrmIntro& intro = *loadedScreen<FrmIntro>();
+    FrmIntro& intro = requireScreen<FrmIntro>();
     QVERIFY(nameOf(intro.Label1[0])
                 .contains(QLatin1String("using the \"Reverse Arrow\" button, or change labels")));
     QCOMPARE(nameOf(intro.Label1[1]),
@@ -495,7 +495,7 @@ void TestAccessibility::footLineReadsAsTextInReadingOrder()
                                                 QStringLiteral("go.")}));
     // A second check tells the screen reader the new count.
     told.clear();
-    click(loadedScreen<FrmFill>()->cmdCheck);
+    click(requireScreen<FrmFill>().cmdCheck);
     QCOMPARE(nameOf(feedback.lblTries), QStringLiteral("2"));
     QVERIFY(wasTold(QAccessible::NameChanged, feedback.lblTries));
     QCOMPARE(nameOf(feedback.lblGoes), QStringLiteral("goes."));

@@ -204,7 +204,7 @@ void TestWindows::holdingScreenStaysAboveTheMainWindow_data()
                        showScreen<FrmFill>();
                        return showScreen<FrmSmiley>();
                    },
-                   []() -> QWidget& { return *loadedScreen<FrmFill>(); }};
+                   []() -> QWidget& { return requireScreen<FrmFill>(); }};
     QTest::newRow("exit screen over the main window")
         << Holding{[]() -> QWidget& { return showScreen<FrmAbout>(); },
                    []() -> QWidget& { return mainWindow(); }};
@@ -246,7 +246,7 @@ void TestWindows::tabInTheOnlyControlChangesNothing()
 {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    FrmIntro& intro = *loadedScreen<FrmIntro>();
+    FrmIntro& intro = requireScreen<FrmIntro>();
     Program::settle();
     QVERIFY(intro.txtName->hasFocus());
     typeInto(intro.txtName, QStringLiteral("Al and Bo"));
