@@ -161,7 +161,7 @@ FrmWrongBlank& feedbackAfterTyping(const QString& first)
     fill.Text1->setFocus();
     typeInto(fill.Text1, first);
     click(fill.cmdCheck);
-    return *loadedScreen<FrmWrongBlank>();
+    return requireScreen<FrmWrongBlank>();
 }
 
 // One screen brought up, and the window a screen reader finds it in.
@@ -331,11 +331,11 @@ void TestAccessibility::hotspotsStayHiddenFromScreenReaders_data()
     QTest::addColumn<Opening>("open");
     QTest::addColumn<Finding>("hotspot");
     QTest::newRow("diagram: the man's head")
-        << openDiagram << Finding([] { return loadedScreen<FrmTallowmere>()->Image9; });
+        << openDiagram << Finding([] { return requireScreen<FrmTallowmere>().Image9; });
     QTest::newRow("word fill: the fill-in spot")
-        << openFill << Finding([] { return loadedScreen<FrmFill>()->Image1; });
+        << openFill << Finding([] { return requireScreen<FrmFill>().Image1; });
     QTest::newRow("congratulations: the wink strip")
-        << openSmiley << Finding([] { return loadedScreen<FrmSmiley>()->imgWink; });
+        << openSmiley << Finding([] { return requireScreen<FrmSmiley>().imgWink; });
 }
 
 void TestAccessibility::hotspotsStayHiddenFromScreenReaders()
@@ -566,7 +566,7 @@ void TestAccessibility::maskedTypingNeverReachesScreenReaders()
 
 void TestAccessibility::welcomeTextSaysWhatStandsInItsGaps()
 {
-    FrmIntro& intro = *loadedScreen<FrmIntro>();
+    FrmIntro& intro = requireScreen<FrmIntro>();
     QVERIFY(nameOf(intro.Label1[0])
                 .contains(QLatin1String("using the \"Reverse Arrow\" button, or change labels")));
     QCOMPARE(nameOf(intro.Label1[1]),
@@ -767,7 +767,7 @@ void TestAccessibility::footLineReadsAsTextInReadingOrder()
                                                 QStringLiteral("go.")}));
     // A second check tells the screen reader the new count.
     told.clear();
-    click(loadedScreen<FrmFill>()->cmdCheck);
+    click(requireScreen<FrmFill>().cmdCheck);
     QCOMPARE(nameOf(feedback.lblTries), QStringLiteral("2"));
     QVERIFY(wasTold(QAccessible::NameChanged, feedback.lblTries));
     QCOMPARE(nameOf(feedback.lblGoes), QStringLiteral("goes."));
@@ -797,17 +797,22 @@ void TestAccessibility::focusRingSurroundsTheFocusedControl_data()
 {
     QTest::addColumn<Opening>("open");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("a tiny Next button on cyan") << openDiagram << QColor(Qt::black);
-    QTest::newRow("a push button on black") << openExit << QColor(Qt::white);
-    QTest::newRow("a blank on yellow") << openFill << QColor(Qt::black);
-    QTest::newRow("Try Again on light green") << openFeedback << QColor(Qt::black);
-    QTest::newRow("a 3D button on the window colour") << openSmiley << QColor(Qt::black);
+    QTest::addColumn<QColor>("inner");
+    QTest::newRow("a tiny Next button on cyan")
+        << openDiagram << QColor(Qt::black) << QColor(Qt::black);
+    QTest::newRow("a push button on black") << openExit << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("a blank on yellow") << openFill << QColor(Qt::black) << QColor(Qt::black);
+    QTest::newRow("Try Again on light green")
+        << openFeedback << QColor(Qt::black) << QColor(Qt::black);
+    QTest::newRow("a 3D button on the window colour")
+        << openSmiley << QColor(Qt::black) << QColor(Qt::black);
 }
 
 void TestAccessibility::focusRingSurroundsTheFocusedControl()
 {
     QFETCH(Opening, open);
     QFETCH(QColor, colour);
+    QFETCH(QColor, inner);
     open();
     Program::settle();
     QWidget* focused = QApplication::focusWidget();
@@ -816,22 +821,44 @@ void TestAccessibility::focusRingSurroundsTheFocusedControl()
     QVERIFY(ring);
     QCOMPARE(ring->target(), focused);
     QCOMPARE(ring->parentWidget(), focused->parentWidget());
-    const int margin = FocusRing::gap + FocusRing::thickness;
-    QCOMPARE(ring->geometry(), focused->geometry().adjusted(-margin, -margin, margin, margin));
+    QCOMPARE(ring->geometry(), focused->geometry());
     QCOMPARE(ring->colour(), colour);
+    QCOMPARE(ring->innerColour(), inner);
 
-    // Drawn, the ring shows on all four sides, and the control inside it is left as it is.
-    const QImage drawn = focused->parentWidget()->grab().toImage();
+    // Drawn, the ring shows on all four sides along the control's edge, and what lies inside
+    // the band is left as it is.
+    QWidget* ground = focused->parentWidget();
+    const QImage drawn = ground->grab().toImage();
     const qreal scale = drawn.devicePixelRatio();
     const QRect box = focused->geometry();
-    const int out = FocusRing::gap + 1;
-    const QPoint sides[] = {{box.center().x(), box.top() - out},
-                            {box.center().x(), box.bottom() + out},
-                            {box.left() - out, box.center().y()},
-                            {box.right() + out, box.center().y()}};
-    for (QPoint side : sides)
-        QCOMPARE(drawn.pixelColor(side * scale), colour);
-    QVERIFY(!ring->mask().intersects(QRect(ring->mapFromParent(box.topLeft()), box.size())));
+    const QPoint middle = box.center();
+    const QPoint sides[] = {{middle.x(), box.top()},
+                            {middle.x(), box.bottom()},
+                            {box.left(), middle.y()},
+                            {box.right(), middle.y()}};
+    const QPoint inwards[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(drawn.pixelColor(sides[i] * scale), colour);
+        QCOMPARE(drawn.pixelColor((sides[i] + inwards[i]) * scale), inner);
+    }
+    const int band = FocusRing::thickness;
+    QVERIFY(!ring->mask().intersects(
+        QRect(QPoint(0, 0), box.size()).adjusted(band, band, -band, -band)));
+
+    // Nothing beside the control changes when the ring comes: not a label above a small button,
+    // not the full stop after a blank.
+    focused->clearFocus();
+    Program::settle();
+    QVERIFY(!FocusRing::current());
+    const QImage bare = ground->grab().toImage();
+    QCOMPARE(bare.size(), drawn.size());
+    const QRect inside(box.topLeft() * scale, box.size() * scale);
+    int changed = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (!inside.contains(x, y) && drawn.pixel(x, y) != bare.pixel(x, y))
+                ++changed;
+    QCOMPARE(changed, 0);
 }
 
 void TestAccessibility::focusRingFollowsTheFocusAndLeavesWithIt()

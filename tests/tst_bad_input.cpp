@@ -92,17 +92,17 @@ QString confirmation(const QString& names)
 // From the diagram to the congratulations screen by the two hidden spots.
 FrmSmiley& congratulations()
 {
-    FrmTallowmere& diagram = *loadedScreen<FrmTallowmere>();
+    FrmTallowmere& diagram = requireScreen<FrmTallowmere>();
     doubleClick(diagram.client(), diagram.Image9);
-    FrmFill& fill = *loadedScreen<FrmFill>();
+    FrmFill& fill = requireScreen<FrmFill>();
     doubleClick(fill.client(), fill.Image1);
     click(fill.cmdCheck);
-    return *loadedScreen<FrmSmiley>();
+    return requireScreen<FrmSmiley>();
 }
 
 FrmSmiley& congratulationsFor(Program& program, const QString& names)
 {
-    FrmIntro& intro = *loadedScreen<FrmIntro>();
+    FrmIntro& intro = requireScreen<FrmIntro>();
     paste(intro.txtName, names);
     program.dialogs.answer(Answer::Yes);
     pressReturn(intro.txtName);
@@ -367,7 +367,7 @@ void TestBadInput::names()
     QFETCH(QString, stored);
     QFETCH(QString, quoted);
     Program program;
-    FrmIntro& intro = *loadedScreen<FrmIntro>();
+    FrmIntro& intro = requireScreen<FrmIntro>();
     enter(intro.txtName, name, how);
     program.dialogs.answer(Answer::Yes);
     pressReturn(intro.txtName);
@@ -413,7 +413,7 @@ void TestBadInput::namesAreShownAsPlainText()
     QFETCH(QString, name);
     Program program;
     toolkit::setDialogs(nullptr);
-    FrmIntro& intro = *loadedScreen<FrmIntro>();
+    FrmIntro& intro = requireScreen<FrmIntro>();
     paste(intro.txtName, name);
     QString shown;
     Qt::TextFormat format = Qt::AutoText;
@@ -683,7 +683,7 @@ void TestBadInput::pastingIntoBlanks()
     typeCharacters(fill.Text1, then);
     QCOMPARE(fill.Text1->text(), expected);
     click(fill.cmdCheck);
-    FrmWrongBlank& feedback = *loadedScreen<FrmWrongBlank>();
+    FrmWrongBlank& feedback = requireScreen<FrmWrongBlank>();
     QCOMPARE(feedback.lblName1->caption(), expected);
     QCOMPARE(feedback.picHap1->isVisibleTo(&feedback), right);
     QCOMPARE(feedback.picSad1->isVisibleTo(&feedback), !right);
@@ -791,7 +791,7 @@ void TestBadInput::passwords()
     QCOMPARE(screens.state<FrmEnd>(), printed ? ScreenState::Shown : ScreenState::NotLoaded);
     QCOMPARE(screens.state<FrmSmiley>(), printed ? ScreenState::NotLoaded : ScreenState::Shown);
     if (!printed)
-        QVERIFY(!loadedScreen<FrmFill>()->isEnabledFlag());
+        QVERIFY(!requireScreen<FrmFill>().isEnabledFlag());
 }
 
 // ---- Settings --------------------------------------------------------------------------------
@@ -852,7 +852,7 @@ void TestBadInput::settings()
     QCOMPARE(told.buttons, toolkit::Buttons::Ok);
     QVERIFY(!told.text.contains(deliveredPassword));
     QCOMPARE(toolkit::Screens::instance().state<FrmSmiley>(), ScreenState::Shown);
-    QVERIFY(!loadedScreen<FrmFill>()->isEnabledFlag());
+    QVERIFY(!requireScreen<FrmFill>().isEnabledFlag());
 }
 
 void TestBadInput::setPrintPasswordWhereNothingCanBeWritten_data()
@@ -963,7 +963,7 @@ void TestBadInput::printerFailures()
     const auto& screens = toolkit::Screens::instance();
     QCOMPARE(screens.state<FrmSmiley>(), ScreenState::Shown);
     QCOMPARE(screens.state<FrmEnd>(), ScreenState::NotLoaded);
-    QVERIFY(!loadedScreen<FrmFill>()->isEnabledFlag());
+    QVERIFY(!requireScreen<FrmFill>().isEnabledFlag());
 
     program.printerFailure = RecordingPrintJob::Failure::None;
     toolkit::setPrintJobFactory(

@@ -87,7 +87,7 @@ void TestCups::printTextSendsOnePageToTheDefaultPrinter()
     Program::settle();
 
     program.dialogs.type(QStringLiteral("QX7"));
-    QTest::mouseClick(loadedScreen<FrmSmiley>()->Command3D1, Qt::LeftButton);
+    QTest::mouseClick(requireScreen<FrmSmiley>().Command3D1, Qt::LeftButton);
     Program::settle();
     QVERIFY2(program.dialogs.messages.isEmpty(),
              qPrintable(program.dialogs.messages.value(0).text));

@@ -723,7 +723,7 @@ void TestDiagram::fileExitLeadsToTheExitScreen()
     QVERIFY(clickMenu(d.menuBar(), QStringLiteral("&File"), QStringLiteral("E&xit")));
     Program::settle();
     QCOMPARE(loadedScreen<FrmTallowmere>(), nullptr);
-    QVERIFY(loadedScreen<FrmAbout>() && loadedScreen<FrmAbout>()->isShown());
+    QVERIFY(loadedScreen<FrmAbout>() && requireScreen<FrmAbout>().isShown());
     QVERIFY(program->dialogs.messages.isEmpty());
     QCOMPARE(loadedScreen<FrmFill>(), nullptr);
     QCOMPARE(gDiagramScore, 0);

@@ -24,8 +24,8 @@ void click(QAbstractButton* button)
 
 FrmWrongBlank& feedbackAfterACheck()
 {
-    click(loadedScreen<FrmFill>()->cmdCheck);
-    return *loadedScreen<FrmWrongBlank>();
+    click(requireScreen<FrmFill>().cmdCheck);
+    return requireScreen<FrmWrongBlank>();
 }
 
 QImage iconImage(const QIcon& icon)
@@ -148,7 +148,7 @@ void TestFeedback::footReadsAsOneWholeSentence()
     QFETCH(QString, sentence);
     for (int i = 0; i < checks; ++i)
         feedbackAfterACheck();
-    const FrmWrongBlank& feedback = *loadedScreen<FrmWrongBlank>();
+    const FrmWrongBlank& feedback = requireScreen<FrmWrongBlank>();
     const QList<const toolkit::Label*> foot{feedback.lblYouHad, feedback.lblTries,
                                             feedback.lblGoes};
     QString read;
@@ -177,7 +177,7 @@ void TestFeedback::tryAgainHasTheFocus()
 
 void TestFeedback::facesShowTheirPictures()
 {
-    FrmFill& fill = *loadedScreen<FrmFill>();
+    FrmFill& fill = requireScreen<FrmFill>();
     fill.Text1->setText(QStringLiteral("plants"));
     FrmWrongBlank& feedback = feedbackAfterACheck();
     const QImage happy = feedback.picHap1->grab().toImage();
@@ -195,7 +195,7 @@ void TestFeedback::facesShowTheirPictures()
 
 void TestFeedback::tryAgainReturnsToTheWordFillWithEveryBlankAsItWas()
 {
-    FrmFill& fill = *loadedScreen<FrmFill>();
+    FrmFill& fill = requireScreen<FrmFill>();
     fill.Text1->setText(QStringLiteral("plants"));
     fill.Text7->setText(QStringLiteral("carbo"));
     FrmWrongBlank& feedback = feedbackAfterACheck();
@@ -213,7 +213,7 @@ void TestFeedback::tryAgainReturnsToTheWordFillWithEveryBlankAsItWas()
 void TestFeedback::aCheckWhileOpenRewritesTheSameScreen()
 {
     FrmWrongBlank* first = &feedbackAfterACheck();
-    loadedScreen<FrmFill>()->Text1->setText(QStringLiteral("plants"));
+    requireScreen<FrmFill>().Text1->setText(QStringLiteral("plants"));
     FrmWrongBlank* second = &feedbackAfterACheck();
     QCOMPARE(second, first);
     QVERIFY(second->picHap1->isVisibleTo(second));

@@ -111,14 +111,14 @@ private slots:
 void TestKeyboardRoad::welcomeToPrintedPageAndBackByKeysAlone()
 {
     Program program;
-    QVERIFY_FOCUS(loadedScreen<FrmIntro>()->txtName);
+    QVERIFY_FOCUS(requireScreen<FrmIntro>().txtName);
     QVERIFY(type(QStringLiteral("Ann & Bo")));
     program.dialogs.answer(Answer::Yes);
     QVERIFY(press(Qt::Key_Return));
 
     // The diagram: a first check by Alt+C, then the sixteen presses of Space along the Tab
     // order, then the check again.
-    FrmTallowmere& diagram = *loadedScreen<FrmTallowmere>();
+    FrmTallowmere& diagram = requireScreen<FrmTallowmere>();
     QVERIFY_FOCUS(diagram.cmdCondens);
     program.dialogs.answer(Answer::Ok);
     QVERIFY(press(Qt::Key_C, Qt::AltModifier));
@@ -134,7 +134,7 @@ void TestKeyboardRoad::welcomeToPrintedPageAndBackByKeysAlone()
     QCOMPARE(program.dialogs.messages.last().title, QStringLiteral("Well Done!"));
 
     // The word fill: the word list shown and stopped, a check with one word, Try Again.
-    FrmFill& fill = *loadedScreen<FrmFill>();
+    FrmFill& fill = requireScreen<FrmFill>();
     QVERIFY_FOCUS(fill.Text1);
     QVERIFY(press(Qt::Key_S, Qt::AltModifier));
     emit fill.Timer1->timer();
@@ -144,7 +144,7 @@ void TestKeyboardRoad::welcomeToPrintedPageAndBackByKeysAlone()
     QVERIFY(!fill.label9[1]->isVisible());
     QVERIFY(type(answers[0]));
     QVERIFY(press(Qt::Key_C, Qt::AltModifier));
-    FrmWrongBlank& feedback = *loadedScreen<FrmWrongBlank>();
+    FrmWrongBlank& feedback = requireScreen<FrmWrongBlank>();
     QCOMPARE(toolkit::Screens::instance().state<FrmWrongBlank>(), ScreenState::Shown);
     QVERIFY_FOCUS(feedback.cmdReTry);
     QVERIFY(press(Qt::Key_Space));
@@ -184,12 +184,12 @@ void TestKeyboardRoad::welcomeToPrintedPageAndBackByKeysAlone()
         {9, 0, QStringLiteral("Done by Ann & Bo in 1 go. . . Well Done!")}));
 
     // The end screen, and Try Again to a fresh welcome screen.
-    FrmEnd& end = *loadedScreen<FrmEnd>();
+    FrmEnd& end = requireScreen<FrmEnd>();
     QVERIFY_FOCUS(end.Command3D1);
     QVERIFY(press(Qt::Key_Tab));
     QVERIFY_FOCUS(end.Command3D2);
     QVERIFY(press(Qt::Key_Space));
-    FrmIntro& intro = *loadedScreen<FrmIntro>();
+    FrmIntro& intro = requireScreen<FrmIntro>();
     QVERIFY_FOCUS(intro.txtName);
     QCOMPARE(intro.txtName->text(), QString());
     QVERIFY(program.dialogs.scriptUsedUp());
@@ -208,8 +208,8 @@ void TestKeyboardRoad::everyWayOutLandsOnQuitAndRestartGivesTheKeysBack_data()
     const KeyPresses tabThenSpace{{Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Space, Qt::NoModifier}};
     const KeyPresses space{{Qt::Key_Space, Qt::NoModifier}};
     const KeyPresses reStart{{Qt::Key_S, Qt::AltModifier}};
-    const Expect welcomeNameBox = [] { return loadedScreen<FrmIntro>()->txtName; };
-    const Expect firstBlank = [] { return loadedScreen<FrmFill>()->Text1; };
+    const Expect welcomeNameBox = [] { return requireScreen<FrmIntro>().txtName; };
+    const Expect firstBlank = [] { return requireScreen<FrmFill>().Text1; };
     const Arrange welcome = [] {};
     const Arrange wordFill = [] {
         unloadScreen<FrmIntro>();
@@ -275,7 +275,7 @@ void TestKeyboardRoad::typingGoesOnWhereThePupilLeftOffAfterTheExitScreen()
     QVERIFY(press(Qt::Key_Tab));
     QVERIFY(press(Qt::Key_Space));
     QVERIFY(type(QStringLiteral("n")));
-    QCOMPARE(loadedScreen<FrmIntro>()->txtName->text(), QStringLiteral("Cyn"));
+    QCOMPARE(requireScreen<FrmIntro>().txtName->text(), QStringLiteral("Cyn"));
 }
 
 QTEST_MAIN(TestKeyboardRoad)

@@ -58,7 +58,7 @@ void TestRoad::welcomeToPrintedPageAndBack()
     toolkit::setPrintJobFactory(configuredPrintJob);
 
     enterName(program, QStringLiteral(" Ann & Bo "), Answer::Yes);
-    FrmTallowmere& diagram = *loadedScreen<FrmTallowmere>();
+    FrmTallowmere& diagram = requireScreen<FrmTallowmere>();
     QVERIFY(diagram.isVisible());
 
     // A first check says 2 out of 10; the sixteen clicks put everything right.
@@ -72,7 +72,7 @@ void TestRoad::welcomeToPrintedPageAndBack()
     QCOMPARE(program.dialogs.messages.last().title, QStringLiteral("Well Done!"));
 
     // The word fill: one wrong go, then every answer typed, capitals and all.
-    FrmFill& fill = *loadedScreen<FrmFill>();
+    FrmFill& fill = requireScreen<FrmFill>();
     QVERIFY(fill.isEnabled());
     click(fill.cmdCheck);
     const QStringList answers{"PLANTS", "photosynthesis", "water",   "glucose",  "animals",
@@ -88,7 +88,7 @@ void TestRoad::welcomeToPrintedPageAndBack()
     QVERIFY(!fill.isEnabled());
 
     program.dialogs.type(QStringLiteral("QX7"));
-    click(loadedScreen<FrmSmiley>()->Command3D1);
+    click(requireScreen<FrmSmiley>().Command3D1);
     QCOMPARE(toolkit::Screens::instance().state<FrmSmiley>(), ScreenState::NotLoaded);
     QCOMPARE(toolkit::Screens::instance().state<FrmFill>(), ScreenState::NotLoaded);
     QCOMPARE(toolkit::Screens::instance().state<FrmEnd>(), ScreenState::Shown);
@@ -98,9 +98,9 @@ void TestRoad::welcomeToPrintedPageAndBack()
              qPrintable(page));
     QCOMPARE(page.count(QLatin1Char('\f')), 1);
 
-    click(loadedScreen<FrmEnd>()->Command3D2);
+    click(requireScreen<FrmEnd>().Command3D2);
     QCOMPARE(toolkit::Screens::instance().state<FrmIntro>(), ScreenState::Shown);
-    QCOMPARE(loadedScreen<FrmIntro>()->txtName->text(), QString());
+    QCOMPARE(requireScreen<FrmIntro>().txtName->text(), QString());
     QVERIFY(program.dialogs.scriptUsedUp());
 }
 

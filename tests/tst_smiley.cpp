@@ -34,11 +34,11 @@ void click(QAbstractButton* button)
 // A complete check of the word fill, which opens the congratulations screen.
 FrmSmiley& solveTheWordFill()
 {
-    FrmFill& fill = *loadedScreen<FrmFill>();
+    FrmFill& fill = requireScreen<FrmFill>();
     for (int k = 0; k < 13; ++k)
         fill.blanks()[k]->setText(answers[k]);
     click(fill.cmdCheck);
-    return *loadedScreen<FrmSmiley>();
+    return requireScreen<FrmSmiley>();
 }
 
 QPoint pixels(QPoint twips)
@@ -325,7 +325,7 @@ void TestSmiley::printTextHasTheFocusThenTabGoesToExitAndDoItAgain()
 
 void TestSmiley::doItAgainHandsBackAnEmptyWordFill()
 {
-    FrmFill& fill = *loadedScreen<FrmFill>();
+    FrmFill& fill = requireScreen<FrmFill>();
     click(solveTheWordFill().Command3D2);
 
     QVERIFY(!loadedScreen<FrmSmiley>());
@@ -357,7 +357,7 @@ void TestSmiley::exitProgramLeavesNeitherScreenLoaded()
     QCOMPARE(toolkit::Screens::instance().state<FrmAbout>(), toolkit::ScreenState::Shown);
 
     // A later way back into the exercise starts a fresh word fill.
-    click(loadedScreen<FrmAbout>()->Command2);
+    click(requireScreen<FrmAbout>().Command2);
     FrmFill& fresh = showScreen<FrmFill>();
     QCOMPARE(gGoes, 0);
     for (const toolkit::TextBox* blank : fresh.blanks())
@@ -367,7 +367,7 @@ void TestSmiley::exitProgramLeavesNeitherScreenLoaded()
 
 void TestSmiley::wordListRunsOnBehindTheSmiley()
 {
-    FrmFill& fill = *loadedScreen<FrmFill>();
+    FrmFill& fill = requireScreen<FrmFill>();
     click(fill.Command3D1);
     emit fill.Timer1->timer();
     solveTheWordFill();

@@ -59,13 +59,13 @@ bool sanitizerBuild()
 // screen and back to a fresh welcome screen.
 void walkOneRoad(Program& program)
 {
-    FrmIntro& intro = *loadedScreen<FrmIntro>();
+    FrmIntro& intro = requireScreen<FrmIntro>();
     typeInto(intro.txtName, QStringLiteral("Ann & Bo"));
     program.dialogs.answer(Answer::Yes);
     pressReturn(intro.txtName);
     Program::settle();
 
-    FrmTallowmere& diagram = *loadedScreen<FrmTallowmere>();
+    FrmTallowmere& diagram = requireScreen<FrmTallowmere>();
     program.dialogs.answer(Answer::Ok);
     QVERIFY(clickMenu(diagram.menuBar(), QStringLiteral("&Check Arrangement")));
     solveDiagram(diagram);
@@ -73,17 +73,17 @@ void walkOneRoad(Program& program)
     QVERIFY(clickMenu(diagram.menuBar(), QStringLiteral("&Check Arrangement")));
     Program::settle();
 
-    FrmFill& fill = *loadedScreen<FrmFill>();
+    FrmFill& fill = requireScreen<FrmFill>();
     click(fill.Command3D1);
     emit fill.Timer1->timer();
     click(fill.Command3D1);
     click(fill.cmdCheck);
-    click(loadedScreen<FrmWrongBlank>()->cmdReTry);
+    click(requireScreen<FrmWrongBlank>().cmdReTry);
     for (int k = 0; k < answers.size(); ++k)
         typeInto(fill.blanks()[k], answers[k]);
     click(fill.cmdCheck);
 
-    FrmSmiley& smiley = *loadedScreen<FrmSmiley>();
+    FrmSmiley& smiley = requireScreen<FrmSmiley>();
     const QPoint strip(toolkit::toWholePixels(60), toolkit::toWholePixels(6100));
     QTest::mouseMove(smiley.windowHandle(), QPoint(-5, -5));
     QTest::mouseMove(smiley.windowHandle(), smiley.client()->mapTo(&smiley, strip));
@@ -94,7 +94,7 @@ void walkOneRoad(Program& program)
     QCOMPARE(program.printed.size(), 1);
     QCOMPARE(program.printed.first().at(5).text,
              QStringLiteral("Done by Ann & Bo in 2 goes, which is not bad at all."));
-    click(loadedScreen<FrmEnd>()->Command3D2);
+    click(requireScreen<FrmEnd>().Command3D2);
     QCOMPARE(toolkit::Screens::instance().state<FrmIntro>(), ScreenState::Shown);
     QCOMPARE(toolkit::Screens::instance().state<FrmFill>(), ScreenState::NotLoaded);
     QVERIFY(program.dialogs.scriptUsedUp());

@@ -127,7 +127,7 @@ FrmFill& wordFill()
     unloadScreen<FrmIntro>();
     showScreen<FrmFill>();
     Program::settle();
-    return *loadedScreen<FrmFill>();
+    return requireScreen<FrmFill>();
 }
 
 // Brings the program to the screen by the pupil's own steps where they are short.
@@ -276,21 +276,21 @@ QStringList messageBoxTexts()
 {
     Program program;
     enterName(program, QStringLiteral("Ann"), Answer::Yes);
-    FrmTallowmere& diagram = *loadedScreen<FrmTallowmere>();
+    FrmTallowmere& diagram = requireScreen<FrmTallowmere>();
     program.dialogs.answer(Answer::Ok);
     clickMenu(diagram.menuBar(), diagram.mnuCheck->text());
     solveDiagram(diagram);
     program.dialogs.answer(Answer::Ok);
     clickMenu(diagram.menuBar(), diagram.mnuCheck->text());
     Program::settle();
-    FrmFill& fill = *loadedScreen<FrmFill>();
+    FrmFill& fill = requireScreen<FrmFill>();
     emit fill.Image1->doubleClicked();
     click(fill.cmdCheck);
     program.printerFailure = RecordingPrintJob::Failure::AtBegin;
     program.dialogs.type(QStringLiteral("wrong"));
     program.dialogs.answer(Answer::Retry);
     program.dialogs.type(QStringLiteral("QX7"));
-    click(loadedScreen<FrmSmiley>()->Command3D1);
+    click(requireScreen<FrmSmiley>().Command3D1);
     return boxTexts(program.dialogs);
 }
 

@@ -292,9 +292,9 @@ void TestWalk::tickOnItsWayWhenItsScreenCloses()
         QVERIFY2(walker.step(e).isEmpty(), qPrintable(e.describe()));
     QPointer<toolkit::Timer> timer;
     if (s.wordList)
-        timer = tallowmere::loadedScreen<tallowmere::FrmFill>()->Timer1;
+        timer = requireScreen<tallowmere::FrmFill>().Timer1;
     else
-        timer = tallowmere::loadedScreen<tallowmere::FrmSmiley>()->tim1;
+        timer = requireScreen<tallowmere::FrmSmiley>().tim1;
     bool ticked = false;
     walker.beforeSettling = [&] {
         if (timer) {

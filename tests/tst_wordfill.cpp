@@ -258,7 +258,7 @@ void TestWordFill::cleanup()
 
 FrmFill& TestWordFill::fill()
 {
-    return *loadedScreen<FrmFill>();
+    return requireScreen<FrmFill>();
 }
 
 void TestWordFill::opensMaximisedAndYellowWithTheWholeLayoutInView()

@@ -94,7 +94,7 @@ private slots:
     void altCChecks();
 
 private:
-    FrmFill& fill() { return *loadedScreen<FrmFill>(); }
+    FrmFill& fill() { return requireScreen<FrmFill>(); }
     std::unique_ptr<Program> program;
 };
 
@@ -259,7 +259,7 @@ void TestWordFillCheck::eachRowShowsItsOwnBlank()
     fillBlanks(fill(), texts);
     check(fill());
 
-    FrmWrongBlank& feedback = *loadedScreen<FrmWrongBlank>();
+    FrmWrongBlank& feedback = requireScreen<FrmWrongBlank>();
     QList<int> expected(13, 1);
     expected[wrong - 1] = 0;
     QCOMPARE(verdicts(feedback), expected);
@@ -286,7 +286,7 @@ void TestWordFillCheck::matchIsExact()
     QFETCH(int, verdict);
     fill().Text1->setText(text);
     check(fill());
-    QCOMPARE(::verdict(*loadedScreen<FrmWrongBlank>(), 1), verdict);
+    QCOMPARE(::verdict(requireScreen<FrmWrongBlank>(), 1), verdict);
 }
 
 void TestWordFillCheck::everyCheckCountsAGo()
@@ -294,7 +294,7 @@ void TestWordFillCheck::everyCheckCountsAGo()
     FrmFill& f = fill();
     check(f);
     check(f);
-    FrmWrongBlank& feedback = *loadedScreen<FrmWrongBlank>();
+    FrmWrongBlank& feedback = requireScreen<FrmWrongBlank>();
     QCOMPARE(gGoes, 2);
     QCOMPARE(feedback.lblTries->caption(), QStringLiteral("2"));
     QCOMPARE(feedback.lblGoes->caption(), QStringLiteral(" goes."));
@@ -312,7 +312,7 @@ void TestWordFillCheck::nameLabelsShowTheTextExactlyAsTyped()
     texts[2] = QStringLiteral("  wat ");
     fillBlanks(fill(), texts);
     check(fill());
-    const FrmWrongBlank& feedback = *loadedScreen<FrmWrongBlank>();
+    const FrmWrongBlank& feedback = requireScreen<FrmWrongBlank>();
     QCOMPARE(nameCaptions(feedback), texts);
     // The markup is laid out as its own characters, not obeyed.
     const toolkit::Label* label = feedback.lblName(1);

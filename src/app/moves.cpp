@@ -14,7 +14,8 @@
 namespace tallowmere {
 
 // The move table, row by row. The order of the operations within a row is part of the move:
-// a screen's Load runs as it is first shown, and may itself disable another screen.
+// a screen's Load runs as it is first shown, and may itself disable another screen. A screen
+// that holds another disabled also holds itself over it, so that it cannot be lost behind it.
 void followMove(Happening what)
 {
     switch (what) {
@@ -53,6 +54,7 @@ void followMove(Happening what)
 
     case Happening::CongratulationsLoaded:
         disableScreen<FrmFill>();
+        loadedScreen<FrmSmiley>()->holdOver(&useScreen<FrmFill>());
         return;
     case Happening::PagePrinted:
         unloadScreen<FrmSmiley>();
@@ -86,6 +88,7 @@ void followMove(Happening what)
 
     case Happening::ExitScreenLoaded:
         disableScreen<MDITallowmere>();
+        loadedScreen<FrmAbout>()->holdOver(&mainWindow());
         return;
     case Happening::ExitScreenClosedByFrame:
         // However the exit screen goes, it must not leave the main window locked.

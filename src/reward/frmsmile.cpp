@@ -7,6 +7,8 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
 
+#include <QCloseEvent>
+
 namespace tallowmere {
 
 using namespace toolkit;
@@ -130,6 +132,13 @@ void FrmSmiley::createFace()
 void FrmSmiley::formLoad()
 {
     tell(Happening::CongratulationsLoaded);
+}
+
+void FrmSmiley::closeEvent(QCloseEvent* event)
+{
+    // The screen is left only through its three buttons: closed any other way (Alt+F4), it
+    // would leave the word fill disabled behind it with nothing to enable it again.
+    event->ignore();
 }
 
 void FrmSmiley::imgWink_MouseMove()

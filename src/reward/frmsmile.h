@@ -36,6 +36,9 @@ public:
 
     void formLoad() override;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void createButtons();
     void createFace();

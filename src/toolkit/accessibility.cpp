@@ -658,13 +658,28 @@ FocusRing* FocusRing::current()
     return k && k->ring && k->ring->isVisible() ? k->ring.data() : nullptr;
 }
 
+namespace {
+
+// Black on light, white on dark: whichever gives the higher contrast.
+QColor standingOutFrom(const QColor& ground)
+{
+    const qreal light = luminance(ground);
+    const qreal againstBlack = (light + 0.05) / 0.05;
+    const qreal againstWhite = 1.05 / (light + 0.05);
+    return againstBlack >= againstWhite ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+} // namespace
+
 QColor FocusRing::colour() const
 {
-    // Black on light ground, white on dark: whichever gives the higher contrast.
-    const qreal ground = luminance(groundOf(*parentWidget()));
-    const qreal againstBlack = (ground + 0.05) / 0.05;
-    const qreal againstWhite = 1.05 / (ground + 0.05);
-    return againstBlack >= againstWhite ? QColor(Qt::black) : QColor(Qt::white);
+    return standingOutFrom(groundOf(*parentWidget()));
+}
+
+QColor FocusRing::innerColour() const
+{
+    return target_ ? standingOutFrom(target_->palette().color(target_->backgroundRole()))
+                   : colour();
 }
 
 void FocusRing::follow(QWidget* target)
@@ -684,10 +699,8 @@ void FocusRing::follow(QWidget* target)
 
 void FocusRing::fitToTarget()
 {
-    const int margin = gap + thickness;
-    const QRect outer = target_->geometry().adjusted(-margin, -margin, margin, margin);
-    setGeometry(outer);
-    // Only the band round the control is the ring's: the control itself stays uncovered.
+    setGeometry(target_->geometry());
+    // Only the band along the edge is the ring's: the caption or text inside stays uncovered.
     const QRect inside = rect().adjusted(thickness, thickness, -thickness, -thickness);
     setMask(QRegion(rect()).subtracted(QRegion(inside)));
 }
@@ -703,6 +716,7 @@ void FocusRing::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), colour());
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), innerColour());
 }
 
 } // namespace toolkit

@@ -52,13 +52,14 @@ void setChangeListener(ChangeListener listener);
 void hideFromScreenReaders(QObject* itemOrWidget);
 bool isHiddenFromScreenReaders(const QObject* itemOrWidget);
 
-// The ring round the button or text box that has the keyboard focus, drawn just outside it in
-// black or white, whichever stands out from the ground it lies on. The old platform's dotted
-// rectangle is too faint to find on the smallest buttons.
+// The ring round the button or text box that has the keyboard focus. The old platform's dotted
+// rectangle is too faint to find on the smallest buttons. It runs along the inside of the
+// control's edge, so that it covers nothing beside the control (a label above a small button,
+// the full stop after a blank): its outer line in black or white, whichever stands out from
+// the ground the control lies on, its inner line in whichever stands out from the control's face.
 class FocusRing : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int gap = 1;
     static constexpr int thickness = 2;
 
     explicit FocusRing(QWidget* parent);
@@ -66,7 +67,9 @@ public:
     // The ring in force, if the focus is on a control that has one.
     static FocusRing* current();
     QWidget* target() const { return target_; }
+    // The outer line's colour, and the inner line's.
     QColor colour() const;
+    QColor innerColour() const;
     void follow(QWidget* target);
 
 protected:

@@ -323,6 +323,26 @@ int TextBox::characterCount() const
     return count;
 }
 
+bool TextBox::focusNextPrevChild(bool next)
+{
+    // Tab from the only control of a window would come straight back to it and select all of
+    // its text, so that the next key replaced what the pupil had typed.
+    if (isTheOnlyControlForTab())
+        return true;
+    return QLineEdit::focusNextPrevChild(next);
+}
+
+bool TextBox::isTheOnlyControlForTab() const
+{
+    const QWidget* screen = window();
+    for (const QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (screen->isAncestorOf(w) && !w->isAncestorOf(this) && w->isEnabled() &&
+            w->isVisibleTo(screen) && (w->focusPolicy() & Qt::TabFocus))
+            return false;
+    }
+    return true;
+}
+
 void TextBox::inputMethodEvent(QInputMethodEvent* event)
 {
     // Text composed by an input method is typed too: each committed character passes the

@@ -126,8 +126,10 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    bool isTheOnlyControlForTab() const;
     // The character code a key produces, or -1 for a key that types no character.
     static int keyAscii(const QKeyEvent& event);
     // A key whose text is more than one code unit: a character outside the basic plane, or

@@ -1,10 +1,13 @@
 #include "dialogs.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace toolkit {
 
@@ -85,6 +88,41 @@ Answer answerOf(int button, Buttons buttons)
     return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
 }
 
+// The screen a box belongs to, centred over it: the active window, or, while one box of a
+// dialogue has closed and the next opens, the screen that was active before the first. Without
+// it the next box would open in the middle of the desktop instead, away from the first.
+QWidget* askingScreen()
+{
+    static QPointer<QWidget> lastScreen;
+    QWidget* active = QApplication::activeWindow();
+    if (active && !qobject_cast<QDialog*>(active))
+        lastScreen = active;
+    return lastScreen && lastScreen->isVisible() ? lastScreen.data() : active;
+}
+
+// Room for the whole title in the frame a window manager draws: the title in the bold face most
+// of them use, beside the window's icon and its three buttons.
+int widthForTitle(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int button = metrics.height() + 10;
+    return metrics.horizontalAdvance(title) + 4 * button + 2 * metrics.averageCharWidth();
+}
+
+// A message box sizes itself to its text; a row of the width the title needs widens it.
+void makeRoomForTitle(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = widthForTitle(box.windowTitle()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
 
 Dialogs& dialogs()
@@ -111,8 +149,9 @@ void setApplicationTitle(const QString& title)
 Answer QtDialogs::message(const Message& message)
 {
     QMessageBox box(standardIcon(message.icon), titleOr(message.title), message.text,
-                    standardButtons(message.buttons), QApplication::activeWindow());
+                    standardButtons(message.buttons), askingScreen());
     box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(standardButton(message.defaultButton));
     return answerOf(box.exec(), message.buttons);
@@ -120,8 +159,9 @@ Answer QtDialogs::message(const Message& message)
 
 QString QtDialogs::input(const InputRequest& request)
 {
-    QInputDialog box(QApplication::activeWindow());
+    QInputDialog box(askingScreen());
     box.setWindowTitle(titleOr(request.title));
+    box.setMinimumWidth(widthForTitle(box.windowTitle()));
     box.setWindowModality(Qt::ApplicationModal);
     box.setInputMode(QInputDialog::TextInput);
     box.setTextEchoMode(request.masked ? QLineEdit::Password : QLineEdit::Normal);

@@ -5,8 +5,11 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace toolkit {
 
@@ -65,7 +68,41 @@ Qt::WindowFlags flagsFor(const FormDesign& d)
     return f;
 }
 
+// Qt asks the window manager for the frame at the window's place when it first maps the window,
+// but a resize in between (the layout fitting the menu bar) turns the request into one for the
+// client area. So once the window shows with its frame, the frame is put where it belongs.
+class FramePlacement : public QObject {
+public:
+    FramePlacement(QWidget* window, const QPoint& topLeft) : QObject(window), topLeft_(topLeft)
+    {
+        window->move(topLeft);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = static_cast<QWidget*>(parent());
+        if (watched != window || event->type() != QEvent::Paint || !window->windowHandle() ||
+            !window->windowHandle()->isExposed())
+            return false;
+        if (window->frameGeometry().topLeft() != topLeft_)
+            window->move(topLeft_);
+        window->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+
+private:
+    QPoint topLeft_;
+};
+
 } // namespace
+
+void placeFrameAt(QWidget* window, const QPoint& topLeft)
+{
+    new FramePlacement(window, topLeft);
+}
 
 Form::Form(const FormDesign& design) : QWidget(nullptr, flagsFor(design)), design_(design)
 {
@@ -80,7 +117,7 @@ Form::Form(const FormDesign& design) : QWidget(nullptr, flagsFor(design)), desig
     client_->setAutoFillBackground(false);
     layout_->addWidget(client_, 1);
     if (!design.document)
-        move(design.geometry.toWholePixels().topLeft());
+        placeFrameAt(this, design.geometry.toWholePixels().topLeft());
     resize(designClientSize());
 }
 
@@ -128,6 +165,52 @@ void Form::fitClientToLayout()
         resize(window);
     else
         setFixedSize(window);
+}
+
+void Form::holdOver(QWidget* held)
+{
+    QWidget* owner = held->window();
+    if (held_)
+        held_->window()->removeEventFilter(this);
+    held_ = held;
+    owner->installEventFilter(this);
+    if (held != owner)
+        return;
+    // Holding the whole window: a dialog that names the window it belongs to, which window
+    // managers keep above that window and minimise together with it.
+    setWindowFlag(Qt::Dialog, true);
+    winId();
+    owner->winId();
+    windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (held_ && watched == held_->window() && event->type() == QEvent::WindowActivate &&
+        isVisible() && holdsWhatTheWindowShows())
+        comeBackToTheFront();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The held window, or the held document screen while it is the one its window shows in front.
+// A main window that has moved on to another document screen is the pupil's to use.
+bool Form::holdsWhatTheWindowShows() const
+{
+    if (held_->isEnabled())
+        return false;
+    if (held_->isWindow())
+        return true;
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(held_->parentWidget());
+    return sub && sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub;
+}
+
+// The held window has nothing for the pupil while it is held: this screen is what they need.
+void Form::comeBackToTheFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 #include "twips.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QAction;
@@ -55,18 +56,32 @@ public:
     // Called instead of Unload work when the pupil closes the window by its frame.
     virtual void closedByFrame() {}
 
+    // While this top-level screen holds another screen disabled, it comes back to the front
+    // whenever the pupil activates the window that shows that screen. Holding a whole window
+    // (the main window), it also stays above it and is minimised with it.
+    void holdOver(QWidget* held);
+    QWidget* held() const { return held_; }
+
 protected:
     void setDocumentMenu(const QList<QAction*>& actions) { documentMenu_ = actions; }
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QSize designClientSize() const;
+    bool holdsWhatTheWindowShows() const;
+    void comeBackToTheFront();
 
     FormDesign design_;
     QVBoxLayout* layout_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     Surface* client_ = nullptr;
     QList<QAction*> documentMenu_;
+    QPointer<QWidget> held_;
 };
+
+// Puts a top-level window's frame, not its client area, at a point of the desktop, as the
+// designs measure it.
+void placeFrameAt(QWidget* window, const QPoint& topLeft);
 
 } // namespace toolkit

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <algorithm>
 
 namespace toolkit {
 
@@ -31,6 +32,8 @@ MdiFrame::MdiFrame(const QString& caption, const TwipRect& geometry, const QSize
     area_->setBackground(SystemColour::appWorkspace);
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Opened, the client area holds the largest document screen; the pupil may make the window
+    // smaller afterwards, as any sizable window.
     area_->setMinimumSize(toWholePixels(clientTwips.width()), toWholePixels(clientTwips.height()));
     setCentralWidget(area_);
     connect(area_, &QMdiArea::subWindowActivated, this, &MdiFrame::refresh);
@@ -39,10 +42,17 @@ MdiFrame::MdiFrame(const QString& caption, const TwipRect& geometry, const QSize
             lastFocus_ = now;
     });
     setWindowTitle(caption_);
-    move(geometry.toWholePixels().topLeft());
-    // The client area is the size that holds the largest document screen; the menu bar's
-    // height comes on top, through the window's minimum size.
+    placeFrameAt(this, geometry.toWholePixels().topLeft());
+    // The menu bar's height comes on top of the client area, through the window's minimum size
+    // while it first opens.
     resize(area_->minimumSize());
+}
+
+void MdiFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Open at its full size, the window may now be made smaller.
+    area_->setMinimumSize(0, 0);
 }
 
 MdiFrame::~MdiFrame()
@@ -73,7 +83,9 @@ void MdiFrame::showDocument(Form* form)
 {
     QMdiSubWindow* sub = subWindowOf(form);
     if (!sub) {
+        const QSize designSize = form->size();
         sub = area_->addSubWindow(form, Qt::SubWindow);
+        giveNormalGeometry(sub, designSize);
         // Closing goes through the screen's Unload, which removes the window itself.
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         sub->setWindowIcon(form->windowIcon());
@@ -107,6 +119,20 @@ void MdiFrame::removeDocument(Form* form)
         }
     }
     refresh();
+}
+
+// Restoring a maximised screen gives it back the geometry it had before it was maximised: its
+// design size inside the sub-window's frame, as much of it as the area has room for, placed so
+// that all of it shows. Without one it would shrink to the smallest a sub-window can be.
+void MdiFrame::giveNormalGeometry(QMdiSubWindow* sub, const QSize& designSize)
+{
+    const QSize room = area_->viewport()->size();
+    const QSize size = designSize.grownBy(sub->contentsMargins()).boundedTo(room);
+    const QPoint design =
+        static_cast<Form*>(sub->widget())->design().geometry.toWholePixels().topLeft();
+    const QPoint place(std::clamp(design.x(), 0, std::max(0, room.width() - size.width())),
+                       std::clamp(design.y(), 0, std::max(0, room.height() - size.height())));
+    sub->setGeometry(QRect(place, size));
 }
 
 // A disabled frame takes no activation: the child goes in front and becomes the active one when

@@ -31,11 +31,13 @@ protected:
     void setOwnMenu(const QList<QAction*>& actions);
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QMdiSubWindow* subWindowOf(const Form* form) const;
     void refresh();
     void activate(QMdiSubWindow* sub);
+    void giveNormalGeometry(QMdiSubWindow* sub, const QSize& designSize);
     void giveBackTheActiveChild();
 
     QString caption_;

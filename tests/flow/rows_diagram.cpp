@@ -13,7 +13,7 @@ namespace {
 
 FrmTallowmere& diagram()
 {
-    return *loadedScreen<FrmTallowmere>();
+    return requireScreen<FrmTallowmere>();
 }
 
 void diagramOpen(Program& program)

@@ -28,14 +28,14 @@ void wordFillActive(Program&)
 void congratulationsUp(Program& p)
 {
     wordFillActive(p);
-    FrmFill& fill = *loadedScreen<FrmFill>();
+    FrmFill& fill = requireScreen<FrmFill>();
     QTest::mouseDClick(fill.client(), Qt::LeftButton, {}, fill.Image1->bounds().center().toPoint());
     click(fill.cmdCheck);
 }
 
 FrmSmiley& smiley()
 {
-    return *loadedScreen<FrmSmiley>();
+    return requireScreen<FrmSmiley>();
 }
 
 } // namespace

@@ -19,7 +19,7 @@ void click(QAbstractButton* button)
 
 FrmFill& wordFill()
 {
-    return *loadedScreen<FrmFill>();
+    return requireScreen<FrmFill>();
 }
 
 void wordFillActive(Program&)
@@ -103,7 +103,7 @@ QList<FlowRow> wordFillRows()
              wordFillActive(p);
              answerEveryBlank();
              checkAnswers(p);
-             click(loadedScreen<FrmSmiley>()->Command3D2);
+             click(requireScreen<FrmSmiley>().Command3D2);
          },
          checkAnswers,
          [](Snapshot& s) {
@@ -111,11 +111,11 @@ QList<FlowRow> wordFillRows()
              s.wrongBlank = {Shown};
          }},
         {"feedback: Try Again", wrongCheckMade,
-         [](Program&) { click(loadedScreen<FrmWrongBlank>()->cmdReTry); },
+         [](Program&) { click(requireScreen<FrmWrongBlank>().cmdReTry); },
          [](Snapshot& s) { s.wrongBlank = {NotLoaded}; }},
         {"feedback: closed by its frame", wrongCheckMade,
          [](Program&) {
-             loadedScreen<FrmWrongBlank>()->close();
+             requireScreen<FrmWrongBlank>().close();
              Program::settle();
          },
          [](Snapshot& s) { s.wrongBlank = {NotLoaded}; }},

@@ -601,9 +601,9 @@ QStringList Walker::step(const Event& e)
     fire(e);
 
     if (e.kind == Event::NameClick)
-        model_.nameClicked(loadedScreen<FrmIntro>()->txtName->cursorPosition());
+        model_.nameClicked(requireScreen<FrmIntro>().txtName->cursorPosition());
     if (e.kind == Event::BlankClick)
-        model_.blankClicked(e.index, loadedScreen<FrmFill>()->blanks()[e.index]->cursorPosition());
+        model_.blankClicked(e.index, requireScreen<FrmFill>().blanks()[e.index]->cursorPosition());
     const State actual = observe(*program_);
     const bool pressedOnScreen = e.kind == Event::FillInSpotClick ||
                                  e.kind == Event::FillInSpotDoubleClick ||

@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
+#include <source_location>
 
 class QAction;
 class QMenuBar;
@@ -37,6 +39,20 @@ public:
 private:
     QTemporaryDir settings_;
 };
+
+// The loaded screen of a class, for a test that goes on to use it. A screen that is not loaded
+// fails the test with the screen's name, and the test goes on with the screen loaded by use, so
+// that the fault shows as that failure rather than as a crash.
+template <class T>
+T& requireScreen(const std::source_location where = std::source_location::current())
+{
+    if (T* form = toolkit::Screens::instance().loaded<T>())
+        return *form;
+    const QString message =
+        QStringLiteral("%1 is not loaded").arg(QLatin1String(T::staticMetaObject.className()));
+    QTest::qFail(qPrintable(message), where.file_name(), static_cast<int>(where.line()));
+    return toolkit::Screens::instance().use<T>();
+}
 
 // Clicks a command on a menu bar, or an item of one of its drop-downs, with the mouse, as a
 // pupil would: the command must be on the bar and enabled for anything to happen.
