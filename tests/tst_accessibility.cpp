@@ -141,12 +141,6 @@ QStringList namesUnder(QObject* parent)
     return names;
 }
 
-void click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-    Program::settle();
-}
-
 FrmFill& openWordFill()
 {
     unloadScreen<FrmIntro>();

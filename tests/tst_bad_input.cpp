@@ -7,6 +7,7 @@
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
 #include "support/file_size_limit.h"
+#include "support/pdf.h"
 #include "support/program.h"
 #include "toolkit/qt_print_job.h"
 #include "wordfill/frmfill.h"
@@ -71,18 +72,6 @@ void enter(QWidget* box, const QString& text, Entry how)
         paste(box, text);
 }
 
-void click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-    Program::settle();
-}
-
-void doubleClick(toolkit::Surface* surface, const toolkit::Item* item)
-{
-    QTest::mouseDClick(surface, Qt::LeftButton, {}, item->bounds().center().toPoint());
-    Program::settle();
-}
-
 QString confirmation(const QString& names)
 {
     return QStringLiteral("Please check that you spelled your name(s) right\n\nYou typed '") +
@@ -122,14 +111,6 @@ void quickPassword()
 void printToPdf(const QString& file)
 {
     toolkit::setPrintJobFactory([file] { return std::make_unique<toolkit::QtPrintJob>(file); });
-}
-
-QString pdfText(const QString& pdf, const QStringList& options)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), options + QStringList{pdf, QStringLiteral("-")});
-    tool.waitForFinished(20000);
-    return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
 struct PlacedWord {

@@ -36,12 +36,6 @@ FrmTallowmere& openDiagram(Program& program)
     return *diagram;
 }
 
-void click(QAbstractButton* button, int times = 1)
-{
-    for (int i = 0; i < times; ++i)
-        QTest::mouseClick(button, Qt::LeftButton);
-}
-
 bool checkArrangement(FrmTallowmere& diagram)
 {
     const bool clicked = clickMenu(diagram.menuBar(), QStringLiteral("&Check Arrangement"));
@@ -504,7 +498,7 @@ void TestDiagram::nextStepsThroughTheCycle()
     QCOMPARE(*parts.flag, expectedFlag(0));
 
     for (qsizetype i = 1; i < captions.size(); ++i) {
-        click(parts.next);
+        clickWithoutSettling(parts.next);
         QCOMPARE(parts.box->caption(), captions.at(i));
         QCOMPARE(*parts.flag, expectedFlag(i));
         // A click changes its own box's flag and no other.
@@ -521,7 +515,7 @@ void TestDiagram::breathingAndDecayAreNeverRight()
     for (const char* name : {"lblCond", "lblEvapor", "lbl3", "lbl4", "lbl5", "lbl6"}) {
         const LabelBox parts = labelBox(d, QString::fromLatin1(name));
         for (int i = 0; i < 5; ++i) {
-            click(parts.next);
+            clickWithoutSettling(parts.next);
             const QString caption = parts.box->caption();
             if (caption == QLatin1String("Breathing") || caption == QLatin1String("Decay")) {
                 QCOMPARE(*parts.flag, 0);
@@ -541,12 +535,12 @@ void TestDiagram::captionOutsideItsCycleIsLeftAlone()
     // "Rotting" belongs to the fossil-fuel cycle, not to the process cycle of lblCond.
     d.lblCond->setCaption(QStringLiteral("Rotting"));
     gOkLblCond = 1;
-    click(d.cmdCondens);
+    clickWithoutSettling(d.cmdCondens);
     QCOMPARE(d.lblCond->caption(), QStringLiteral("Rotting"));
     QCOMPARE(gOkLblCond, 1);
 
     d.Label1->setCaption(QStringLiteral("Respiration"));
-    click(d.Command3D5);
+    clickWithoutSettling(d.Command3D5);
     QCOMPARE(d.Label1->caption(), QStringLiteral("Respiration"));
     QCOMPARE(gOkLabel1, 0);
 }
@@ -580,12 +574,12 @@ void TestDiagram::reverseArrowTurnsTheArrowRound()
     QCOMPARE(visibility(a.lines), atLoad);
     QCOMPARE(*a.flag, flagAtLoad);
 
-    click(a.reverse);
+    clickWithoutSettling(a.reverse);
     QCOMPARE(visibility(a.lines), reversed);
     QCOMPARE(*a.flag, 1 - flagAtLoad);
     QCOMPARE(flags(), flagsWith(before, a.flag));
 
-    click(a.reverse);
+    clickWithoutSettling(a.reverse);
     QCOMPARE(visibility(a.lines), atLoad);
     QCOMPARE(*a.flag, flagAtLoad);
 }
@@ -595,12 +589,12 @@ void TestDiagram::reversalGoesByElementZeroAlone()
     FrmTallowmere& d = openDiagram(*program);
     // A head half shown: element 0 hidden says the arrow points away from the atmosphere.
     d.Line1[0]->setVisible(false);
-    click(d.cmdReverse1);
+    clickWithoutSettling(d.cmdReverse1);
     QCOMPARE(visibility(d.Line1), (QList<bool>{true, true, false, false}));
     QCOMPARE(gOkLine1, 1);
 
     d.Line2[2]->setVisible(true);
-    click(d.cmdReverse2);
+    clickWithoutSettling(d.cmdReverse2);
     QCOMPARE(visibility(d.Line2), (QList<bool>{true, false, true, false}));
     QCOMPARE(gOkLine2, 1);
 }
@@ -634,13 +628,13 @@ void TestDiagram::checkBelowTenSaysHardLuck()
         {"as loaded", [] {}},
         {"both undone",
          [&] {
-             click(d.lblEvap);
-             click(d.cmdReverse1);
+             clickWithoutSettling(d.lblEvap);
+             clickWithoutSettling(d.cmdReverse1);
          }},
         {"all but arrow 5",
          [&] {
              solveDiagram(d);
-             click(d.cmdReverse3);
+             clickWithoutSettling(d.cmdReverse3);
          }},
     };
     arrange.at(arrangement)();
@@ -666,7 +660,7 @@ void TestDiagram::checkBelowTenSaysHardLuck()
 void TestDiagram::checkingAgainGivesTheSameScore()
 {
     FrmTallowmere& d = openDiagram(*program);
-    click(d.cmdCondens, 2);
+    clickWithoutSettling(d.cmdCondens, 2);
     QVERIFY(checkArrangement(d));
     QVERIFY(checkArrangement(d));
     QCOMPARE(program->dialogs.messages.size(), 2);
@@ -746,8 +740,8 @@ void TestDiagram::hotspot()
     QFETCH(bool, doubleClick);
     QFETCH(bool, leaves);
     FrmTallowmere& d = openDiagram(*program);
-    click(d.lblEvap);
-    click(d.cmdReverse2);
+    clickWithoutSettling(d.lblEvap);
+    clickWithoutSettling(d.cmdReverse2);
     const QList<int> flagsBefore = flags();
     const QRectF cow = d.Image1->bounds();
     const std::map<QString, QPoint> points{

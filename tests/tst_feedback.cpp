@@ -16,12 +16,6 @@ using toolkit::TwipRect;
 
 namespace {
 
-void click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-    Program::settle();
-}
-
 FrmWrongBlank& feedbackAfterACheck()
 {
     click(requireScreen<FrmFill>().cmdCheck);

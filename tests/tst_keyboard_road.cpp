@@ -6,6 +6,7 @@
 #include "shell/mditallowmere.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
+#include "support/answers.h"
 #include "support/program.h"
 #include "toolkit/accessibility.h"
 #include "wordfill/frmfill.h"
@@ -21,9 +22,7 @@ using toolkit::ScreenState;
 
 namespace {
 
-const QStringList answers{"plants", "photosynthesis", "water",   "glucose",  "animals",
-                          "plants", "carbon",         "dioxide", "bacteria", "respire",
-                          "burn",   "combustion",     "carbon"};
+const QStringList answers = wordFillAnswers();
 
 // Where a key goes, as the window system sends it: to an open menu, else to the control that
 // has the keyboard focus, else to the active window itself (its menu's access keys still

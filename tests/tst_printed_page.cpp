@@ -1,4 +1,5 @@
 #include "reward/printed_summary.h"
+#include "support/pdf.h"
 #include "toolkit/qt_print_job.h"
 
 #include <QPrinter>
@@ -15,15 +16,6 @@ namespace {
 constexpr double points(int twips)
 {
     return twips / 20.0;
-}
-
-QString pdfText(const QString& pdf, const QStringList& options)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), options + QStringList{pdf, QStringLiteral("-")});
-    if (!tool.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
 struct Word {

@@ -1,5 +1,6 @@
 #include "reward/print_password.h"
 #include "reward/printed_summary.h"
+#include "support/pdf.h"
 #include "support/recording_print_job.h"
 #include "support/scripted_dialogs.h"
 #include "toolkit/qt_print_job.h"
@@ -15,15 +16,6 @@ using namespace tallowmere;
 using toolkit::Answer;
 
 namespace {
-
-QString pdfText(const QString& pdf, const QStringList& extra = {})
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), extra + QStringList{pdf, QStringLiteral("-")});
-    if (!tool.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "shell/frmintro.h"
 #include "state/screen_flow.h"
 #include "support/file_size_limit.h"
+#include "support/pdf.h"
 #include "support/program.h"
 #include "support/recording_print_job.h"
 #include "toolkit/qt_print_job.h"
@@ -52,15 +53,6 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QString pdfText(const QString& pdf)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    if (!tool.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
 // What the folder holds besides the results list: the pages and any scratch left behind.
@@ -177,18 +169,6 @@ void quickPassword()
     settings.setValue(QLatin1String(PrintPassword::settingKey),
                       PrintPassword::encode(QStringLiteral("QX7"), 1));
     settings.sync();
-}
-
-void click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-    Program::settle();
-}
-
-void doubleClick(toolkit::Surface* surface, const toolkit::Item* item)
-{
-    QTest::mouseDClick(surface, Qt::LeftButton, {}, item->bounds().center().toPoint());
-    Program::settle();
 }
 
 // A pupil's road from the welcome screen to a printed page and the end screen, the diagram

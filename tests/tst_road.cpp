@@ -6,6 +6,8 @@
 #include "shell/frmintro.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
+#include "support/answers.h"
+#include "support/pdf.h"
 #include "support/program.h"
 #include "toolkit/print_job.h"
 #include "wordfill/frmfill.h"
@@ -21,20 +23,6 @@ using toolkit::Answer;
 using toolkit::ScreenState;
 
 namespace {
-
-void click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-    Program::settle();
-}
-
-QString pdfText(const QString& pdf)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    tool.waitForFinished(20000);
-    return QString::fromUtf8(tool.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -75,9 +63,9 @@ void TestRoad::welcomeToPrintedPageAndBack()
     FrmFill& fill = requireScreen<FrmFill>();
     QVERIFY(fill.isEnabled());
     click(fill.cmdCheck);
-    const QStringList answers{"PLANTS", "photosynthesis", "water",   "glucose",  "animals",
-                              "plants", "carbon",         "dioxide", "bacteria", "respire",
-                              "burn",   "combustion",     "Carbon"};
+    QStringList answers = wordFillAnswers();
+    answers.first() = answers.first().toUpper();
+    answers.last()[0] = answers.last()[0].toUpper();
     for (int i = 0; i < answers.size(); ++i) {
         fill.blanks()[i]->setFocus();
         typeInto(fill.blanks()[i], answers[i]);
@@ -93,7 +81,7 @@ void TestRoad::welcomeToPrintedPageAndBack()
     QCOMPARE(toolkit::Screens::instance().state<FrmFill>(), ScreenState::NotLoaded);
     QCOMPARE(toolkit::Screens::instance().state<FrmEnd>(), ScreenState::Shown);
 
-    const QString page = pdfText(pdf);
+    const QString page = pdfText(pdf, {QStringLiteral("-layout")});
     QVERIFY2(page.contains(QLatin1String("Done by Ann & Bo in 2 goes, which is not bad at all.")),
              qPrintable(page));
     QCOMPARE(page.count(QLatin1Char('\f')), 1);

@@ -4,6 +4,7 @@
 #include "shell/mditallowmere.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
+#include "support/answers.h"
 #include "support/program.h"
 #include "toolkit/colour.h"
 #include "toolkit/picture_cache.h"
@@ -21,15 +22,7 @@ using toolkit::TwipRect;
 
 namespace {
 
-const QStringList answers{"plants", "photosynthesis", "water",   "glucose",  "animals",
-                          "plants", "carbon",         "dioxide", "bacteria", "respire",
-                          "burn",   "combustion",     "carbon"};
-
-void click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-    Program::settle();
-}
+const QStringList answers = wordFillAnswers();
 
 // A complete check of the word fill, which opens the congratulations screen.
 FrmSmiley& solveTheWordFill()

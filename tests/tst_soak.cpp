@@ -6,6 +6,7 @@
 #include "shell/frmintro.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
+#include "support/answers.h"
 #include "support/program.h"
 #include "toolkit/timer.h"
 #include "wordfill/frmfill.h"
@@ -21,15 +22,7 @@ using toolkit::ScreenState;
 
 namespace {
 
-const QStringList answers{"plants", "photosynthesis", "water",   "glucose",  "animals",
-                          "plants", "carbon",         "dioxide", "bacteria", "respire",
-                          "burn",   "combustion",     "carbon"};
-
-void click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-    Program::settle();
-}
+const QStringList answers = wordFillAnswers();
 
 // The program's resident memory, from the kernel's own account.
 qint64 residentBytes()

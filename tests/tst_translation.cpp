@@ -1,3 +1,4 @@
+#include "app/startup.h"
 #include "diagram/caption_cycles.h"
 #include "diagram/tallowmere.h"
 #include "flow/steps.h"
@@ -9,7 +10,7 @@
 #include "shell/frmintro.h"
 #include "shell/mditallowmere.h"
 #include "state/screen_flow.h"
-#include "app/startup.h"
+#include "support/answers.h"
 #include "support/program.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -115,12 +116,6 @@ private:
 };
 
 enum class Screen { Welcome, Diagram, WordFill, WordList, Feedback, Congratulations, End, Exit };
-
-void click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-    Program::settle();
-}
 
 FrmFill& wordFill()
 {
@@ -711,11 +706,9 @@ void TestTranslation::translatedWordFillCanBeWon()
 {
     const InstalledTranslation translation;
     Program program;
-    const char* const answers[] = {"plants", "photosynthesis", "water",   "glucose",  "animals",
-                                   "plants", "carbon",         "dioxide", "bacteria", "respire",
-                                   "burn",   "combustion",     "carbon"};
     for (int i = 0; i < 13; ++i)
-        QVERIFY2(WordFillText::answer(i + 1) != QLatin1String(answers[i]), answers[i]);
+        QVERIFY2(WordFillText::answer(i + 1) != wordFillAnswers()[i],
+                 qPrintable(wordFillAnswers()[i]));
     winWordFill(wordFill());
 }
 

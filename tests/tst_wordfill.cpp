@@ -2,6 +2,7 @@
 #include "shell/mditallowmere.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
+#include "support/answers.h"
 #include "support/program.h"
 #include "toolkit/colour.h"
 #include "wordfill/frmfill.h"
@@ -189,12 +190,6 @@ QList<int> visibleWords(const FrmFill& fill)
         if (fill.label9[element]->isVisible())
             shown << element;
     return shown;
-}
-
-void click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-    Program::settle();
 }
 
 void tick(FrmFill& fill)
@@ -599,9 +594,7 @@ void TestWordFill::fillInSpot()
         QTest::mouseClick(f.client(), Qt::LeftButton, {}, at);
     Program::settle();
 
-    const QStringList answers{"plants", "photosynthesis", "water",   "glucose",  "animals",
-                              "plants", "carbon",         "dioxide", "bacteria", "respire",
-                              "burn",   "combustion",     "carbon"};
+    const QStringList answers = wordFillAnswers();
     QStringList texts;
     for (const TextBox* blank : f.blanks())
         texts << blank->text();

@@ -3,6 +3,7 @@
 #include "shell/mditallowmere.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
+#include "support/answers.h"
 #include "support/program.h"
 #include "wordfill/frmfill.h"
 #include "wordfill/frmwrbla.h"
@@ -16,9 +17,7 @@ using toolkit::TextBox;
 
 namespace {
 
-const QStringList answers{"plants", "photosynthesis", "water",   "glucose",  "animals",
-                          "plants", "carbon",         "dioxide", "bacteria", "respire",
-                          "burn",   "combustion",     "carbon"};
+const QStringList answers = wordFillAnswers();
 
 void fillBlanks(FrmFill& fill, const QStringList& texts)
 {

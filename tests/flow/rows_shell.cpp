@@ -35,12 +35,6 @@ void endScreenUp(Program&)
     Program::settle();
 }
 
-void click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-    Program::settle();
-}
-
 } // namespace
 
 QList<FlowRow> shellRows()

@@ -11,12 +11,6 @@ using namespace tallowmere;
 
 namespace {
 
-void click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-    Program::settle();
-}
-
 FrmFill& wordFill()
 {
     return requireScreen<FrmFill>();

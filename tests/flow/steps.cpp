@@ -27,22 +27,16 @@ bool clickMainMenu(const QString& menu, const QString& item)
 
 namespace {
 
-void click(QAbstractButton* button, int times = 1)
-{
-    for (int i = 0; i < times; ++i)
-        QTest::mouseClick(button, Qt::LeftButton);
-}
-
 } // namespace
 
 void solveDiagram(tallowmere::FrmTallowmere& d)
 {
-    click(d.cmdCondens, 2);
-    click(d.Command3D2, 4);
-    click(d.Command3D3, 3);
-    click(d.Command3D4);
-    click(d.Command3D1);
-    click(d.Command3D5, 3);
-    click(d.cmdReverse2);
-    click(d.cmdReverse3);
+    clickWithoutSettling(d.cmdCondens, 2);
+    clickWithoutSettling(d.Command3D2, 4);
+    clickWithoutSettling(d.Command3D3, 3);
+    clickWithoutSettling(d.Command3D4);
+    clickWithoutSettling(d.Command3D1);
+    clickWithoutSettling(d.Command3D5, 3);
+    clickWithoutSettling(d.cmdReverse2);
+    clickWithoutSettling(d.cmdReverse3);
 }

@@ -1,6 +1,7 @@
 #include "model.h"
 
 #include "shell/frmintro.h"
+#include "support/answers.h"
 #include "text_box_model.h"
 #include "wordfill/frmwrbla.h"
 
@@ -92,10 +93,7 @@ bool isDocument(Screen s)
 
 const QStringList& Model::answers()
 {
-    static const QStringList list{"plants", "photosynthesis", "water",   "glucose",  "animals",
-                                  "plants", "carbon",         "dioxide", "bacteria", "respire",
-                                  "burn",   "combustion",     "carbon"};
-    return list;
+    return wordFillAnswers();
 }
 
 QString Model::normalise(const QString& typed)

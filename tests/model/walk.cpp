@@ -34,11 +34,6 @@ const QString unwritablePdf = QStringLiteral("/nonexistent-folder/summary.pdf");
 constexpr int yesNoButtons = 1;
 constexpr int retryCancelButtons = 2;
 
-void click(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 void clickMenuCommand(QMenuBar* bar, const QString& menu, const QString& item,
                       QStringList* problems)
 {
@@ -402,12 +397,12 @@ void Walker::fire(const Event& e)
         closeDocument(intro);
         break;
     case Event::NextClick:
-        click(std::array<toolkit::Command3D*, nextButtonCount>{
+        clickWithoutSettling(std::array<toolkit::Command3D*, nextButtonCount>{
             diagram->cmdCondens, diagram->lblEvap, diagram->Command3D2, diagram->Command3D3,
             diagram->Command3D4, diagram->Command3D1, diagram->Command3D5}[e.index]);
         break;
     case Event::ReverseClick:
-        click(std::array<toolkit::Command3D*, reverseButtonCount>{
+        clickWithoutSettling(std::array<toolkit::Command3D*, reverseButtonCount>{
             diagram->cmdReverse1, diagram->cmdReverse2, diagram->cmdReverse3}[e.index]);
         break;
     case Event::CheckArrangement:
@@ -438,7 +433,7 @@ void Walker::fire(const Event& e)
         clickAcross(fill->blanks()[e.index], e.across);
         break;
     case Event::WordListClick:
-        click(fill->Command3D1);
+        clickWithoutSettling(fill->Command3D1);
         break;
     case Event::WordListTick:
         emit fill->Timer1->timer();
@@ -450,13 +445,13 @@ void Walker::fire(const Event& e)
         QTest::mouseClick(fill->client(), Qt::LeftButton, {}, centreOf(fill->Image1));
         break;
     case Event::CheckAnswers:
-        click(fill->cmdCheck);
+        clickWithoutSettling(fill->cmdCheck);
         break;
     case Event::FillClose:
         closeDocument(fill);
         break;
     case Event::TryAgain:
-        click(feedback->cmdReTry);
+        clickWithoutSettling(feedback->cmdReTry);
         break;
     case Event::FeedbackClose:
         feedback->close();
@@ -468,28 +463,28 @@ void Walker::fire(const Event& e)
         emit smiley->tim1->timer();
         break;
     case Event::PrintText:
-        click(smiley->Command3D1);
+        clickWithoutSettling(smiley->Command3D1);
         break;
     case Event::DoItAgain:
-        click(smiley->Command3D2);
+        clickWithoutSettling(smiley->Command3D2);
         break;
     case Event::SmileyExit:
-        click(smiley->Command3D3);
+        clickWithoutSettling(smiley->Command3D3);
         break;
     case Event::EndTryAgain:
-        click(end->Command3D2);
+        clickWithoutSettling(end->Command3D2);
         break;
     case Event::EndExit:
-        click(end->Command3D1);
+        clickWithoutSettling(end->Command3D1);
         break;
     case Event::EndClose:
         end->close();
         break;
     case Event::Restart:
-        click(about->Command2);
+        clickWithoutSettling(about->Command2);
         break;
     case Event::Quit:
-        click(about->Command1);
+        clickWithoutSettling(about->Command1);
         break;
     case Event::AboutClose:
         about->close();

@@ -2,7 +2,9 @@
 
 #include "app/startup.h"
 #include "state/pupil_state.h"
+#include "toolkit/surface.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -38,6 +40,24 @@ void Program::settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    Program::settle();
+}
+
+void clickWithoutSettling(QAbstractButton* button, int times)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void doubleClick(toolkit::Surface* surface, const toolkit::Item* item)
+{
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, item->bounds().center().toPoint());
+    Program::settle();
 }
 
 QStringList menuCaptions(QMenuBar* bar)

@@ -10,9 +10,15 @@
 #include <memory>
 #include <source_location>
 
+class QAbstractButton;
 class QAction;
 class QMenuBar;
 class QWidget;
+
+namespace toolkit {
+class Item;
+class Surface;
+} // namespace toolkit
 
 // The real program, started afresh for one test: main window, welcome screen and the start
 // values, with the message boxes answered by a script, End recorded instead of quitting,
@@ -53,6 +59,14 @@ T& requireScreen(const std::source_location where = std::source_location::curren
     QTest::qFail(qPrintable(message), where.file_name(), static_cast<int>(where.line()));
     return toolkit::Screens::instance().use<T>();
 }
+
+// Clicks a button with the mouse, as a pupil would, then lets the program settle as the event
+// loop would before the next event.
+void click(QAbstractButton* button);
+// Clicks a button the given number of times in a row, with nothing run between the clicks.
+void clickWithoutSettling(QAbstractButton* button, int times = 1);
+// Double-clicks a drawn item of a screen with the mouse, then lets the program settle.
+void doubleClick(toolkit::Surface* surface, const toolkit::Item* item);
 
 // Clicks a command on a menu bar, or an item of one of its drop-downs, with the mouse, as a
 // pupil would: the command must be on the bar and enabled for anything to happen.
