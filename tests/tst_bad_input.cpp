@@ -6,6 +6,8 @@
 #include "shell/frmintro.h"
 #include "shell/pupil_state.h"
 #include "shell/screen_flow.h"
+#include "support/file_size_limit.h"
+#include "support/printing.h"
 #include "support/program.h"
 #include "toolkit/qt_print_job.h"
 #include "wordfill/frmfill.h"
@@ -23,8 +25,6 @@
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <QTimer>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace tallowmere;
 using toolkit::Answer;
@@ -164,33 +164,6 @@ PdfPage readPdf(const QString& pdf)
     }
     return page;
 }
-
-// While it lasts, files this process writes cannot grow past a size: the writes beyond it fail
-// as on a full disk. No limit when the size is 0.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        if (bytes == 0)
-            return;
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        if (active_)
-            setrlimit(RLIMIT_FSIZE, &saved_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    bool active_ = false;
-};
 
 // The line of the printed page that carries the names, as the recording printer took it.
 QString doneByLine(const Program& program)
@@ -731,6 +704,7 @@ void TestBadInput::printerFailures()
     {
         const FileSizeLimit limit(printer == QLatin1String("limited") ? 2048 : 0);
         click(smiley.Command3D1);
+        QVERIFY(printingEnded(program));
     }
 
     QCOMPARE(program.dialogs.messages.size(), 1);

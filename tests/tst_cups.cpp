@@ -1,14 +1,10 @@
 #include "reward/frmsmile.h"
-#include "reward/printed_summary.h"
 #include "shell/frmend.h"
-#include "shell/pupil_state.h"
 #include "shell/screen_flow.h"
-#include "support/program.h"
-#include "toolkit/print_job.h"
+#include "support/printing.h"
 #include "wordfill/frmfill.h"
 
 #include <QFile>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -17,10 +13,10 @@ using toolkit::ScreenState;
 
 namespace {
 
-// scripts/test sets up the queue and names the file its device writes to; without it there is
-// no print system to talk to.
+// scripts/test starts a CUPS server of the run's own, points CUPS_SERVER at it and names the
+// file that its queue Classroom writes into; without it there is no print system to talk to.
 const char* const pageVariable = "TALLOWMERE_CLASSROOM_PAGE";
-const QString queue = QStringLiteral("Classroom");
+const QString classroom = QStringLiteral("Classroom");
 
 QString run(const QString& tool, const QStringList& arguments)
 {
@@ -32,11 +28,18 @@ QString run(const QString& tool, const QStringList& arguments)
 }
 
 // Whether the print system still has a job for the queue in hand.
-bool queueBusy()
+bool queueBusy(const QString& queue)
 {
     QProcess lpstat;
     lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
     return !lpstat.waitForFinished(20000) || !lpstat.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool makeDefault(const QString& queue)
+{
+    QProcess lpadmin;
+    lpadmin.start(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue});
+    return lpadmin.waitForFinished(20000) && lpadmin.exitCode() == 0;
 }
 
 QString pageText(const QString& pdf)
@@ -46,14 +49,16 @@ QString pageText(const QString& pdf)
 
 } // namespace
 
-// The summary page printed on the system's default printer through a real CUPS print system:
-// the queue "Classroom" writes what it is sent into a PDF file, which is read back.
+// The summary page printed on the default printer through a real CUPS print system: queues
+// that take the page, and queues that refuse it, are paused or fail it.
 class TestCups : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void theClassroomQueueIsTheDefaultPrinter();
+    void cleanup();
     void printTextSendsOnePageToTheDefaultPrinter();
+    void aPageThePrinterDoesNotPrintIsNotCounted_data();
+    void aPageThePrinterDoesNotPrintIsNotCounted();
 
 private:
     QString page;
@@ -61,40 +66,31 @@ private:
 
 void TestCups::initTestCase()
 {
+    quietenThePlatform();
     page = qEnvironmentVariable(pageVariable);
     if (page.isEmpty())
-        QSKIP("No CUPS print queue was set up for this run (scripts/test sets one up when it "
-              "can start a CUPS server as root), so the real printer is not tried.");
+        QSKIP("No CUPS print server was set up for this run (scripts/test starts one of its own "
+              "when it runs as root and CUPS can be installed), so real printers are not tried.");
 }
 
-void TestCups::theClassroomQueueIsTheDefaultPrinter()
+void TestCups::cleanup()
 {
-    QCOMPARE(QPrinterInfo::defaultPrinterName(), queue);
-    QVERIFY(QPrinterInfo::availablePrinterNames().contains(queue));
+    QVERIFY(makeDefault(classroom));
 }
 
 void TestCups::printTextSendsOnePageToTheDefaultPrinter()
 {
     QFile::remove(page);
     Program program;
-    // The program's own choice of printer: no file is set, so the default printer.
-    toolkit::setPrintJobFactory(configuredPrintJob);
     const QString names = QStringLiteral("Ann & Bo %1").arg(QCoreApplication::applicationPid());
-    gPupilNames = names;
-    showScreen<FrmFill>();
-    gGoes = 3;
-    showScreen<FrmSmiley>();
-    Program::settle();
-
-    program.dialogs.type(QStringLiteral("QX7"));
-    QTest::mouseClick(loadedScreen<FrmSmiley>()->Command3D1, Qt::LeftButton);
-    Program::settle();
+    pressPrintText(program, names);
+    QVERIFY(printingEnded(program));
     QVERIFY2(program.dialogs.messages.isEmpty(),
              qPrintable(program.dialogs.messages.value(0).text));
     QCOMPARE(toolkit::Screens::instance().state<FrmEnd>(), ScreenState::Shown);
 
     // The print system converts and writes the page in its own time.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page) && !queueBusy(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page) && !queueBusy(classroom), 60000);
     const QString raw = pageText(page);
     QCOMPARE(raw.count(QLatin1Char('\f')), 1);
     // The print system's PDF filter does not keep the page's double spaces.
@@ -117,6 +113,44 @@ void TestCups::printTextSendsOnePageToTheDefaultPrinter()
                      QStringLiteral("'%1' after offset %2 in:\n%3").arg(piece).arg(at).arg(text)));
         at = found + piece.size();
     }
+}
+
+void TestCups::aPageThePrinterDoesNotPrintIsNotCounted_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a queue that rejects jobs") << "Rejecting"
+                                               << "The printer Rejecting is not accepting pages.";
+    QTest::newRow("a paused queue") << "Paused"
+                                    << "The printer Paused is paused.";
+    QTest::newRow("a printer whose device fails the job")
+        << "Failing"
+        << "The printer Failing could not print the page.";
+}
+
+// The pupil is told why in the stop box and stays on the congratulations screen, with its
+// buttons back for another try; and no page comes out later behind their back.
+void TestCups::aPageThePrinterDoesNotPrintIsNotCounted()
+{
+    QFETCH(QString, queue);
+    QFETCH(QString, told);
+    QVERIFY(makeDefault(queue));
+    Program program;
+    FrmSmiley& smiley = pressPrintText(program, QStringLiteral("Ann"));
+    QVERIFY(printingEnded(program));
+
+    QCOMPARE(program.dialogs.messages.size(), 1);
+    const toolkit::Message& message = program.dialogs.messages.first();
+    QCOMPARE(message.icon, toolkit::Icon::Stop);
+    QVERIFY2(message.text.endsWith(told), qPrintable(message.text));
+    const auto& screens = toolkit::Screens::instance();
+    QCOMPARE(screens.state<FrmSmiley>(), ScreenState::Shown);
+    QCOMPARE(screens.state<FrmEnd>(), ScreenState::NotLoaded);
+    QVERIFY(!loadedScreen<FrmFill>()->isEnabledFlag());
+    QVERIFY(smiley.Command3D1->isEnabled());
+    QVERIFY(smiley.Command3D2->isEnabled());
+    QVERIFY(smiley.Command3D3->isEnabled());
+    QVERIFY(!queueBusy(queue));
 }
 
 QTEST_MAIN(TestCups)

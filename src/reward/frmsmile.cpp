@@ -10,6 +10,8 @@
 #include "toolkit/colour.h"
 #include "wordfill/frmfill.h"
 
+#include <QApplication>
+
 namespace tallowmere {
 
 using namespace toolkit;
@@ -148,11 +150,34 @@ void FrmSmiley::Command3D1_Click()
 {
     // A wrong or cancelled password, or a page the printer could not take, leaves everything
     // as it was: the pupil may try again.
-    if (!askForPrintingPassword() || !printSummaryPage(gPupilNames, gGoes))
+    if (!askForPrintingPassword())
         return;
-    unloadScreen<FrmSmiley>();
-    unloadScreen<FrmFill>();
-    showScreen<FrmEnd>();
+    showPrinting(true);
+    printSummaryPage(gPupilNames, gGoes, this, [this](bool printed) {
+        showPrinting(false);
+        if (!printed)
+            return;
+        unloadScreen<FrmSmiley>();
+        unloadScreen<FrmFill>();
+        showScreen<FrmEnd>();
+    });
+}
+
+// While the page is on its way the window goes on drawing and winking, but its buttons wait.
+void FrmSmiley::showPrinting(bool printing)
+{
+    if (printing)
+        focusBeforePrinting_ = QApplication::focusWidget();
+    for (Command3D* button : {Command3D1, Command3D2, Command3D3})
+        button->setEnabled(!printing);
+    if (!printing && focusBeforePrinting_)
+        focusBeforePrinting_->setFocus();
+    Label2->setCaption(printing ? tr("Printing the page…")
+                                : tr("Now use the buttons to choose what to do next."));
+    if (printing)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 void FrmSmiley::Command3D2_Click()

@@ -105,21 +105,26 @@ std::unique_ptr<toolkit::PrintJob> configuredPrintJob()
     return std::make_unique<toolkit::QtPrintJob>(file);
 }
 
-bool printSummaryPage(const QString& pupilNames, int goes)
+void printSummaryPage(const QString& pupilNames, int goes, QObject* context,
+                      std::function<void(bool printed)> done)
 {
+    // The screen is given back before the stop box tells why nothing was printed.
+    const auto tell = [done = std::move(done)](bool printed, const QString& error) {
+        done(printed);
+        if (!printed) {
+            toolkit::dialogs().message({.text = PrintedSummary::tr("The page was not printed.") +
+                                                QStringLiteral("\n\n") + error,
+                                        .title = PrintedSummary::tr("Printing"),
+                                        .icon = toolkit::Icon::Stop});
+        }
+    };
     std::unique_ptr<toolkit::PrintJob> job = toolkit::startPrintJob();
-    bool printed = job->begin();
-    if (printed) {
-        printSummary(*job, pupilNames, goes);
-        printed = job->end();
+    if (!job->begin()) {
+        tell(false, job->error());
+        return;
     }
-    if (!printed) {
-        toolkit::dialogs().message({.text = PrintedSummary::tr("The page was not printed.") +
-                                            QStringLiteral("\n\n") + job->error(),
-                                    .title = PrintedSummary::tr("Printing"),
-                                    .icon = toolkit::Icon::Stop});
-    }
-    return printed;
+    printSummary(*job, pupilNames, goes);
+    job->send(context, tell);
 }
 
 } // namespace tallowmere
