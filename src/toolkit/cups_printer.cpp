@@ -64,6 +64,7 @@ private:
     bool timedOut() const { return deadline_.passed() || httpError(http_.get()) == ETIMEDOUT; }
     Outcome whyNotSent() const;
     Outcome stateBeforeSending() const;
+    bool findQueueAddress();
     Outcome printJob(const QByteArray& pdf);
     Outcome watchJob();
     enum class About { Printer, Job };
@@ -195,6 +196,25 @@ Outcome PrintSystemTalk::watchJob()
     return Outcome::Printed;
 }
 
+// The queue's address as the print system gives it, and the resource its requests go to.
+bool PrintSystemTalk::findQueueAddress()
+{
+    char uri[HTTP_MAX_URI];
+    if (const char* supported = option("printer-uri-supported"))
+        qstrncpy(uri, supported, sizeof uri);
+    else
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                         ippPort(), "/printers/%s", dest_->name);
+    char scheme[32], user[256], host[256], resource[HTTP_MAX_URI];
+    int port = 0;
+    if (httpSeparateURI(HTTP_URI_CODING_ALL, uri, scheme, sizeof scheme, user, sizeof user, host,
+                        sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK)
+        return false;
+    uri_ = uri;
+    resource_ = resource;
+    return true;
+}
+
 CupsResult PrintSystemTalk::send(const QByteArray& pdf)
 {
     if (!connect())
@@ -206,20 +226,8 @@ CupsResult PrintSystemTalk::send(const QByteArray& pdf)
     if (const Outcome state = stateBeforeSending(); state != Outcome::Printed)
         return {state, queue};
 
-    char uri[HTTP_MAX_URI];
-    if (const char* supported = option("printer-uri-supported"))
-        qstrncpy(uri, supported, sizeof uri);
-    else
-        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
-                         ippPort(), "/printers/%s", dest_->name);
-    char scheme[32], user[256], host[256], resource[HTTP_MAX_URI];
-    int port = 0;
-    if (httpSeparateURI(HTTP_URI_CODING_ALL, uri, scheme, sizeof scheme, user, sizeof user, host,
-                        sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK)
+    if (!findQueueAddress())
         return {Outcome::Failed, queue};
-    uri_ = uri;
-    resource_ = resource;
-
     if (const Outcome sent = printJob(pdf); sent != Outcome::Printed)
         return {sent, queue};
     return {watchJob(), queue};
