@@ -48,7 +48,8 @@ build_preset() {
 #   Classroom  the default printer; its device writes each page into a PDF file
 #   Rejecting  refuses new jobs (cupsreject)
 #   Paused     takes jobs but does not print them (cupsdisable)
-#   Failing    its device program fails every job
+#   Failing    its device program fails every job, and the job is aborted
+#   Stopping   the same device program, but a failure stops the queue (CUPS's default policy)
 # The server runs as root, so it needs root; without root, or when the server cannot be
 # started, nothing is set up and the test says so and is skipped.
 classroom_packages=(cups cups-client cups-filters)
@@ -135,7 +136,8 @@ add_classroom_queues() {
         cupsreject Rejecting &&
         lpadmin -p Paused -E -v file:///dev/null -m "$classroom_ppd" &&
         cupsdisable Paused &&
-        lpadmin -p Failing -E -v failing:/ -m "$classroom_ppd" -o printer-error-policy=abort-job
+        lpadmin -p Failing -E -v failing:/ -m "$classroom_ppd" -o printer-error-policy=abort-job &&
+        lpadmin -p Stopping -E -v failing:/ -m "$classroom_ppd" -o printer-error-policy=stop-printer
 }
 
 start_classroom_printer() {

@@ -126,6 +126,9 @@ void TestCups::aPageThePrinterDoesNotPrintIsNotCounted_data()
     QTest::newRow("a printer whose device fails the job")
         << "Failing"
         << "The printer Failing could not print the page.";
+    QTest::newRow("a printer that stops when its device fails")
+        << "Stopping"
+        << "The printer Stopping could not print the page.";
 }
 
 // The pupil is told why in the stop box and stays on the congratulations screen, with its
