@@ -35,11 +35,24 @@ bool queueBusy(const QString& queue)
     return !lpstat.waitForFinished(20000) || !lpstat.readAllStandardOutput().trimmed().isEmpty();
 }
 
+bool succeeds(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    return process.waitForFinished(20000) && process.exitCode() == 0;
+}
+
 bool makeDefault(const QString& queue)
 {
-    QProcess lpadmin;
-    lpadmin.start(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue});
-    return lpadmin.waitForFinished(20000) && lpadmin.exitCode() == 0;
+    return succeeds(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue});
+}
+
+// The queues as the run set them up: Classroom the default, and the queue that stops itself
+// on a failed job started again, so that the tests can run any number of times on one server.
+bool restoreQueues()
+{
+    return makeDefault(classroom) &&
+           succeeds(QStringLiteral("cupsenable"), {QStringLiteral("Stopping")});
 }
 
 QString pageText(const QString& pdf)
@@ -71,11 +84,12 @@ void TestCups::initTestCase()
     if (page.isEmpty())
         QSKIP("No CUPS print server was set up for this run (scripts/test starts one of its own "
               "when it runs as root and CUPS can be installed), so real printers are not tried.");
+    QVERIFY(restoreQueues());
 }
 
 void TestCups::cleanup()
 {
-    QVERIFY(makeDefault(classroom));
+    QVERIFY(restoreQueues());
 }
 
 void TestCups::printTextSendsOnePageToTheDefaultPrinter()
