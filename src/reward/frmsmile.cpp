@@ -166,18 +166,19 @@ void FrmSmiley::Command3D1_Click()
 // While the page is on its way the window goes on drawing and winking, but its buttons wait.
 void FrmSmiley::showPrinting(bool printing)
 {
-    if (printing)
+    if (printing) {
         focusBeforePrinting_ = QApplication::focusWidget();
+        setCursor(Qt::BusyCursor);
+    } else {
+        unsetCursor();
+    }
     for (Command3D* button : {Command3D1, Command3D2, Command3D3})
         button->setEnabled(!printing);
+    // Disabling the button with the focus moved it on; it comes back for another try.
     if (!printing && focusBeforePrinting_)
         focusBeforePrinting_->setFocus();
     Label2->setCaption(printing ? tr("Printing the page…")
                                 : tr("Now use the buttons to choose what to do next."));
-    if (printing)
-        setCursor(Qt::BusyCursor);
-    else
-        unsetCursor();
 }
 
 void FrmSmiley::Command3D2_Click()
