@@ -27,6 +27,19 @@ QString run(const QString& tool, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// What lpstat says, in the words the test looks for whatever the computer's language.
+QString lpstat(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("lpstat"), arguments);
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 // Whether the print system still has a job for the queue in hand.
 bool queueBusy(const QString& queue)
 {
@@ -69,6 +82,7 @@ class TestCups : public QObject {
 private slots:
     void initTestCase();
     void cleanup();
+    void theClassroomQueueIsTheDefaultPrinter();
     void printTextSendsOnePageToTheDefaultPrinter();
     void aPageThePrinterDoesNotPrintIsNotCounted_data();
     void aPageThePrinterDoesNotPrintIsNotCounted();
@@ -90,6 +104,14 @@ void TestCups::initTestCase()
 void TestCups::cleanup()
 {
     QVERIFY(restoreQueues());
+}
+
+void TestCups::theClassroomQueueIsTheDefaultPrinter()
+{
+    QCOMPARE(lpstat({QStringLiteral("-d")}).trimmed(),
+             QStringLiteral("system default destination: ") + classroom);
+    QVERIFY(lpstat({QStringLiteral("-a"), classroom})
+                .startsWith(classroom + QStringLiteral(" accepting requests")));
 }
 
 void TestCups::printTextSendsOnePageToTheDefaultPrinter()
