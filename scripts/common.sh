@@ -3,10 +3,11 @@
 # Debian packages the program needs to build and run: lupdate and lrelease make the translation
 # template and compile the translations, and Qt's own translations give the message boxes'
 # buttons in the language of the program's. libssl3's libcrypto derives the printing password's
-# key; the program loads it when a password is checked or set, so only the library is needed.
+# key; the program loads it when a password is checked or set, so only the library is needed;
+# libcups sends the page to the printer.
 build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev
                 libqt6svg6 fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-                libssl3)
+                libssl3 libcups2-dev)
 
 # What scripts/package needs beyond the build: dpkg-shlibdeps for the package's library
 # dependencies, the checkers of the menu entry and the metadata, lintian, and man for the
@@ -53,23 +54,82 @@ build_preset() {
     cmake --build --preset "$preset"
 }
 
-# The real-printer test's classroom printer: a CUPS queue named Classroom whose device writes
-# each page into a PDF file, made the default printer while the tests run. It needs root: the
-# print system writes that file as root, readable by root alone. Without root, or when no CUPS
-# server can be started, nothing is set up and the test says so and is skipped.
+# The real-printer test's print system: a CUPS server of its own, with its configuration, spool
+# and socket in a folder made for the run, so the computer's own CUPS and its queues are never
+# touched. CUPS_SERVER points the tests at it. Its queues:
+#   Classroom  the default printer; its device writes each page into a PDF file
+#   Rejecting  refuses new jobs (cupsreject)
+#   Paused     takes jobs but does not print them (cupsdisable)
+#   Failing    its device program fails every job, and the job is aborted
+#   Stopping   the same device program, but a failure stops the queue (CUPS's default policy)
+# The server runs as root, so it needs root; without root, or when the server cannot be
+# started, nothing is set up and the test says so and is skipped.
 classroom_packages=(cups cups-client cups-filters)
 classroom_ppd=lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd
 
 classroom_dir=
 classroom_cupsd=
-classroom_previous_default=
 
-# Starts a CUPS server unless one is running already; true once one answers.
+# The server's programs: links to the system's filters and device programs, beside a device
+# program that fails every job.
+make_classroom_server_bin() {
+    local bin=$classroom_dir/bin part
+    mkdir -p "$bin/backend"
+    for part in /usr/lib/cups/*; do
+        [ "$(basename "$part")" = backend ] || ln -s "$part" "$bin/"
+    done
+    for part in /usr/lib/cups/backend/*; do
+        ln -s "$part" "$bin/backend/"
+    done
+    cat >"$bin/backend/failing" <<'SCRIPT'
+#!/bin/sh
+# Lists itself when asked for its devices, and fails every job it is given.
+if [ $# -eq 0 ]; then
+    echo 'direct failing "Unknown" "A printer that fails every page"'
+    exit 0
+fi
+echo "ERROR: the printer is broken" >&2
+exit 1
+SCRIPT
+    chmod 755 "$bin/backend/failing"
+}
+
+write_classroom_config() {
+    local dir=$classroom_dir
+    mkdir -p "$dir/conf/ppd" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" "$dir/pages"
+    cat >"$dir/conf/cupsd.conf" <<CONF
+Listen $dir/cups.sock
+Browsing No
+WebInterface No
+LogLevel warn
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+CONF
+    cat >"$dir/conf/cups-files.conf" <<CONF
+ServerRoot $dir/conf
+ServerBin $dir/bin
+RequestRoot $dir/spool
+TempDir $dir/spool/tmp
+CacheDir $dir/cache
+StateDir $dir/state
+ErrorLog $dir/log/error_log
+AccessLog $dir/log/access_log
+PageLog $dir/log/page_log
+FileDevice Yes
+CONF
+}
+
+# Starts the server; true once it answers.
 start_cups_server() {
-    if lpstat -r 2>/dev/null | grep -q "scheduler is running"; then
-        return 0
-    fi
-    cupsd -f >"$classroom_dir/cupsd.log" 2>&1 &
+    cupsd -f -c "$classroom_dir/conf/cupsd.conf" -s "$classroom_dir/conf/cups-files.conf" \
+        >"$classroom_dir/log/cupsd.log" 2>&1 &
     classroom_cupsd=$!
     local tries
     for tries in $(seq 50); do
@@ -81,6 +141,17 @@ start_cups_server() {
     return 1
 }
 
+add_classroom_queues() {
+    lpadmin -p Classroom -E -v "file://$classroom_dir/pages/page.pdf" -m "$classroom_ppd" &&
+        lpadmin -d Classroom &&
+        lpadmin -p Rejecting -E -v file:///dev/null -m "$classroom_ppd" &&
+        cupsreject Rejecting &&
+        lpadmin -p Paused -E -v file:///dev/null -m "$classroom_ppd" &&
+        cupsdisable Paused &&
+        lpadmin -p Failing -E -v failing:/ -m "$classroom_ppd" -o printer-error-policy=abort-job &&
+        lpadmin -p Stopping -E -v failing:/ -m "$classroom_ppd" -o printer-error-policy=stop-printer
+}
+
 start_classroom_printer() {
     if [ "$(id -u)" -ne 0 ]; then
         echo "Not root: the real-printer test will be skipped."
@@ -90,42 +161,38 @@ start_classroom_printer() {
         echo "CUPS could not be installed: the real-printer test will be skipped."
         return 0
     fi
-    # CUPS refuses file devices unless told otherwise.
-    grep -qx "FileDevice Yes" /etc/cups/cups-files.conf ||
-        echo "FileDevice Yes" >>/etc/cups/cups-files.conf
-    classroom_dir=$(mktemp -d /tmp/tallowmere-classroom.XXXXXX)
+    classroom_dir=$(mktemp -d /tmp/tallowmere-cups.XXXXXX)
+    # The filters run as the print system's own user, which must reach the spool.
+    chmod 755 "$classroom_dir"
+    make_classroom_server_bin
+    write_classroom_config
+    export CUPS_SERVER=$classroom_dir/cups.sock
+    # The clients read their settings (client.conf, lpoptions) from beside the server's.
+    export CUPS_SERVERROOT=$classroom_dir/conf
     if ! start_cups_server; then
         echo "No CUPS server could be started: the real-printer test will be skipped."
+        stop_classroom_printer
         return 0
     fi
-    classroom_previous_default=$(lpstat -d 2>/dev/null | sed -n "s/^system default destination: //p")
-    if [ "$classroom_previous_default" = Classroom ]; then
-        classroom_previous_default= # left behind by a run that was cut short
-    fi
-    if ! lpadmin -p Classroom -E -v "file://$classroom_dir/page.pdf" -m "$classroom_ppd" 2>/dev/null ||
-        ! lpadmin -d Classroom; then
-        echo "The CUPS queue could not be set up: the real-printer test will be skipped."
+    if ! add_classroom_queues 2>"$classroom_dir/log/lpadmin.log"; then
+        echo "The CUPS queues could not be set up: the real-printer test will be skipped."
+        cat "$classroom_dir/log/lpadmin.log"
+        stop_classroom_printer
         return 0
     fi
-    export TALLOWMERE_CLASSROOM_PAGE=$classroom_dir/page.pdf
-    echo "Printing to the CUPS queue Classroom, into $TALLOWMERE_CLASSROOM_PAGE"
+    export TALLOWMERE_CLASSROOM_PAGE=$classroom_dir/pages/page.pdf
+    echo "Printing through the CUPS server at $CUPS_SERVER, the queue Classroom into" \
+        "$TALLOWMERE_CLASSROOM_PAGE"
 }
 
-# Leaves the print system as it was found: the queue gone, the old default back, and the
-# server stopped if it was ours.
+# Stops the run's print server and removes everything it had.
 stop_classroom_printer() {
-    if [ -n "${TALLOWMERE_CLASSROOM_PAGE:-}" ]; then
-        lpadmin -x Classroom || true
-        if [ -n "$classroom_previous_default" ]; then
-            lpadmin -d "$classroom_previous_default" || true
-        fi
-        unset TALLOWMERE_CLASSROOM_PAGE
-    fi
     if [ -n "$classroom_cupsd" ]; then
         kill "$classroom_cupsd" 2>/dev/null || true
         wait "$classroom_cupsd" 2>/dev/null || true
         classroom_cupsd=
     fi
+    unset TALLOWMERE_CLASSROOM_PAGE CUPS_SERVER CUPS_SERVERROOT
     if [ -n "$classroom_dir" ]; then
         rm -rf "$classroom_dir"
         classroom_dir=

@@ -8,6 +8,7 @@
 #include "state/screen_flow.h"
 #include "support/file_size_limit.h"
 #include "support/pdf.h"
+#include "support/printing.h"
 #include "support/program.h"
 #include "toolkit/qt_print_job.h"
 #include "wordfill/frmfill.h"
@@ -932,6 +933,7 @@ void TestBadInput::printerFailures()
     {
         const FileSizeLimit limit(printer == QLatin1String("limited") ? 2048 : 0);
         click(smiley.Command3D1);
+        QVERIFY(printingEnded(program));
     }
 
     QCOMPARE(program.dialogs.messages.size(), 1);

@@ -1,14 +1,10 @@
 #include "reward/frmsmile.h"
-#include "reward/printed_summary.h"
 #include "shell/frmend.h"
-#include "state/pupil_state.h"
 #include "state/screen_flow.h"
-#include "support/program.h"
-#include "toolkit/print_job.h"
+#include "support/printing.h"
 #include "wordfill/frmfill.h"
 
 #include <QFile>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -17,10 +13,10 @@ using toolkit::ScreenState;
 
 namespace {
 
-// scripts/test sets up the queue and names the file its device writes to; without it there is
-// no print system to talk to.
+// scripts/test starts a CUPS server of the run's own, points CUPS_SERVER at it and names the
+// file that its queue Classroom writes into; without it there is no print system to talk to.
 const char* const pageVariable = "TALLOWMERE_CLASSROOM_PAGE";
-const QString queue = QStringLiteral("Classroom");
+const QString classroom = QStringLiteral("Classroom");
 
 QString run(const QString& tool, const QStringList& arguments)
 {
@@ -31,12 +27,45 @@ QString run(const QString& tool, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// What lpstat says, in the words the test looks for whatever the computer's language.
+QString lpstat(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("lpstat"), arguments);
+    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 // Whether the print system still has a job for the queue in hand.
-bool queueBusy()
+bool queueBusy(const QString& queue)
 {
     QProcess lpstat;
     lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o"), queue});
     return !lpstat.waitForFinished(20000) || !lpstat.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool succeeds(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    return process.waitForFinished(20000) && process.exitCode() == 0;
+}
+
+bool makeDefault(const QString& queue)
+{
+    return succeeds(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue});
+}
+
+// The queues as the run set them up: Classroom the default, and the queue that stops itself
+// on a failed job started again, so that the tests can run any number of times on one server.
+bool restoreQueues()
+{
+    return makeDefault(classroom) &&
+           succeeds(QStringLiteral("cupsenable"), {QStringLiteral("Stopping")});
 }
 
 QString pageText(const QString& pdf)
@@ -46,14 +75,17 @@ QString pageText(const QString& pdf)
 
 } // namespace
 
-// The summary page printed on the system's default printer through a real CUPS print system:
-// the queue "Classroom" writes what it is sent into a PDF file, which is read back.
+// The summary page printed on the default printer through a real CUPS print system: queues
+// that take the page, and queues that refuse it, are paused or fail it.
 class TestCups : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup();
     void theClassroomQueueIsTheDefaultPrinter();
     void printTextSendsOnePageToTheDefaultPrinter();
+    void aPageThePrinterDoesNotPrintIsNotCounted_data();
+    void aPageThePrinterDoesNotPrintIsNotCounted();
 
 private:
     QString page;
@@ -61,40 +93,40 @@ private:
 
 void TestCups::initTestCase()
 {
+    quietenThePlatform();
     page = qEnvironmentVariable(pageVariable);
     if (page.isEmpty())
-        QSKIP("No CUPS print queue was set up for this run (scripts/test sets one up when it "
-              "can start a CUPS server as root), so the real printer is not tried.");
+        QSKIP("No CUPS print server was set up for this run (scripts/test starts one of its own "
+              "when it runs as root and CUPS can be installed), so real printers are not tried.");
+    QVERIFY(restoreQueues());
+}
+
+void TestCups::cleanup()
+{
+    QVERIFY(restoreQueues());
 }
 
 void TestCups::theClassroomQueueIsTheDefaultPrinter()
 {
-    QCOMPARE(QPrinterInfo::defaultPrinterName(), queue);
-    QVERIFY(QPrinterInfo::availablePrinterNames().contains(queue));
+    QCOMPARE(lpstat({QStringLiteral("-d")}).trimmed(),
+             QStringLiteral("system default destination: ") + classroom);
+    QVERIFY(lpstat({QStringLiteral("-a"), classroom})
+                .startsWith(classroom + QStringLiteral(" accepting requests")));
 }
 
 void TestCups::printTextSendsOnePageToTheDefaultPrinter()
 {
     QFile::remove(page);
     Program program;
-    // The program's own choice of printer: no file is set, so the default printer.
-    toolkit::setPrintJobFactory(configuredPrintJob);
     const QString names = QStringLiteral("Ann & Bo %1").arg(QCoreApplication::applicationPid());
-    gPupilNames = names;
-    showScreen<FrmFill>();
-    gGoes = 3;
-    showScreen<FrmSmiley>();
-    Program::settle();
-
-    program.dialogs.type(QStringLiteral("QX7"));
-    QTest::mouseClick(requireScreen<FrmSmiley>().Command3D1, Qt::LeftButton);
-    Program::settle();
+    pressPrintText(program, names);
+    QVERIFY(printingEnded(program));
     QVERIFY2(program.dialogs.messages.isEmpty(),
              qPrintable(program.dialogs.messages.value(0).text));
     QCOMPARE(toolkit::Screens::instance().state<FrmEnd>(), ScreenState::Shown);
 
     // The print system converts and writes the page in its own time.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page) && !queueBusy(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(page) && !queueBusy(classroom), 60000);
     const QString raw = pageText(page);
     QCOMPARE(raw.count(QLatin1Char('\f')), 1);
     // The print system's PDF filter does not keep the page's double spaces.
@@ -117,6 +149,47 @@ void TestCups::printTextSendsOnePageToTheDefaultPrinter()
                      QStringLiteral("'%1' after offset %2 in:\n%3").arg(piece).arg(at).arg(text)));
         at = found + piece.size();
     }
+}
+
+void TestCups::aPageThePrinterDoesNotPrintIsNotCounted_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a queue that rejects jobs") << "Rejecting"
+                                               << "The printer Rejecting is not accepting pages.";
+    QTest::newRow("a paused queue") << "Paused"
+                                    << "The printer Paused is paused.";
+    QTest::newRow("a printer whose device fails the job")
+        << "Failing"
+        << "The printer Failing could not print the page.";
+    QTest::newRow("a printer that stops when its device fails")
+        << "Stopping"
+        << "The printer Stopping could not print the page.";
+}
+
+// The pupil is told why in the stop box and stays on the congratulations screen, with its
+// buttons back for another try; and no page comes out later behind their back.
+void TestCups::aPageThePrinterDoesNotPrintIsNotCounted()
+{
+    QFETCH(QString, queue);
+    QFETCH(QString, told);
+    QVERIFY(makeDefault(queue));
+    Program program;
+    FrmSmiley& smiley = pressPrintText(program, QStringLiteral("Ann"));
+    QVERIFY(printingEnded(program));
+
+    QCOMPARE(program.dialogs.messages.size(), 1);
+    const toolkit::Message& message = program.dialogs.messages.first();
+    QCOMPARE(message.icon, toolkit::Icon::Stop);
+    QVERIFY2(message.text.endsWith(told), qPrintable(message.text));
+    const auto& screens = toolkit::Screens::instance();
+    QCOMPARE(screens.state<FrmSmiley>(), ScreenState::Shown);
+    QCOMPARE(screens.state<FrmEnd>(), ScreenState::NotLoaded);
+    QVERIFY(!loadedScreen<FrmFill>()->isEnabledFlag());
+    QVERIFY(smiley.Command3D1->isEnabled());
+    QVERIFY(smiley.Command3D2->isEnabled());
+    QVERIFY(smiley.Command3D3->isEnabled());
+    QVERIFY(!queueBusy(queue));
 }
 
 QTEST_MAIN(TestCups)

@@ -2,7 +2,6 @@
 #include "support/pdf.h"
 #include "toolkit/qt_print_job.h"
 
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -43,9 +42,7 @@ QList<QList<Word>> pdfLines(const QString& pdf)
 // The printable area's left edge on the PDF, in points: where the job's origin lies.
 double printableLeft()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    return printer.pageLayout().paintRectPoints().left();
+    return toolkit::QtPrintJob::pageLayout().paintRectPoints().left();
 }
 
 // The code points that the text layer's ToUnicode maps give the page's glyphs. A map may be

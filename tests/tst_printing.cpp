@@ -1,21 +1,50 @@
+#include "reward/frmsmile.h"
 #include "reward/print_password.h"
 #include "reward/printed_summary.h"
+#include "state/screen_flow.h"
+#include "support/file_size_limit.h"
 #include "support/pdf.h"
+#include "support/printing.h"
 #include "support/recording_print_job.h"
 #include "support/scripted_dialogs.h"
 #include "toolkit/qt_print_job.h"
+#include "toolkit/twips.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace tallowmere;
 using toolkit::Answer;
 
 namespace {
+
+const QByteArray previousPage = QByteArrayLiteral("%PDF-1.4 the page printed before\n%%EOF\n");
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+// What stands in a folder besides its own entries, temporary files included.
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
 
 } // namespace
 
@@ -31,6 +60,11 @@ private slots:
     void pdfPageReadsBackInOrder();
     void longNamesStayOnThePage();
     void unwritablePdfIsAFailure();
+    void pdfPathsThatAreNoPlainFileAreLeftAlone_data();
+    void pdfPathsThatAreNoPlainFileAreLeftAlone();
+    void aNewPageReplacesThePreviousOneWhole();
+    void aPageThatCannotBeWrittenWholeKeepsThePreviousOne();
+    void aPrintServerThatNeverAnswersIsGivenUpOn();
 
     void deliveredPasswordIsRightAndCaseMatters_data();
     void deliveredPasswordIsRightAndCaseMatters();
@@ -55,12 +89,13 @@ void TestPrinting::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Zelbrook"));
     QCoreApplication::setApplicationName(QStringLiteral("tallowmere"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userConfig.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, systemConfig.path());
 }
 
 void TestPrinting::init()
 {
+    // Set before every test: a test that starts the whole program moves them to its own.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userConfig.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, systemConfig.path());
     for (auto scope : {QSettings::UserScope, QSettings::SystemScope}) {
         QSettings s = PrintPassword::settings(scope);
         s.clear();
@@ -205,6 +240,135 @@ void TestPrinting::unwritablePdfIsAFailure()
     toolkit::QtPrintJob job(QStringLiteral("/nonexistent-folder/page.pdf"));
     QVERIFY(!job.begin());
     QVERIFY(job.error().contains(QLatin1String("/nonexistent-folder/page.pdf")));
+}
+
+void TestPrinting::pdfPathsThatAreNoPlainFileAreLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a link to another file") << "link"
+                                            << "is a link to another file";
+    QTest::newRow("a link to nothing yet") << "dangling link"
+                                           << "is a link to another file";
+    QTest::newRow("a FIFO") << "fifo"
+                            << "is not a plain file";
+    QTest::newRow("a folder") << "folder"
+                              << "is a folder";
+    QTest::newRow("a device") << "device"
+                              << "is not a plain file";
+}
+
+// The setting's path is refused, and named, when it is not a plain file: a link planted there
+// is not written through (as root it could overwrite any file), and a FIFO does not hold the
+// window up waiting for a reader.
+void TestPrinting::pdfPathsThatAreNoPlainFileAreLeftAlone()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, told);
+    QTemporaryDir folder;
+    const QString victim = folder.filePath(QStringLiteral("passwd"));
+    QVERIFY(writeFile(victim, previousPage));
+    QString path = folder.filePath(QStringLiteral("summary.pdf"));
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(victim, path));
+    else if (kind == QLatin1String("dangling link"))
+        QVERIFY(QFile::link(folder.filePath(QStringLiteral("elsewhere.pdf")), path));
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else
+        path = QStringLiteral("/dev/null");
+    const QStringList before = entries(folder.path());
+
+    toolkit::QtPrintJob job(path);
+    QVERIFY(!job.begin());
+    QVERIFY2(job.error().contains(path) && job.error().contains(told), qPrintable(job.error()));
+    QCOMPARE(contents(victim), previousPage);
+    QCOMPARE(entries(folder.path()), before);
+}
+
+// Until the new page is complete the previous one stays whole where it was, so a program
+// killed while writing leaves a page, never an empty file; the new page keeps the file's
+// permissions and leaves no temporary file behind.
+void TestPrinting::aNewPageReplacesThePreviousOneWhole()
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("summary.pdf"));
+    QVERIFY(writeFile(pdf, previousPage));
+    QVERIFY(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+
+    toolkit::QtPrintJob job(pdf);
+    QVERIFY(job.begin());
+    printSummary(job, QStringLiteral("Ann"), 1);
+    QCOMPARE(contents(pdf), previousPage);
+    QVERIFY(job.end());
+
+    const QByteArray page = contents(pdf);
+    QVERIFY(page.startsWith("%PDF-"));
+    QVERIFY(page.trimmed().endsWith("%%EOF"));
+    QVERIFY(pdfText(pdf).contains(QLatin1String("Done by Ann in 1 go")));
+    QCOMPARE(QFile::permissions(pdf) & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("summary.pdf")});
+}
+
+void TestPrinting::aPageThatCannotBeWrittenWholeKeepsThePreviousOne()
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("summary.pdf"));
+    QVERIFY(writeFile(pdf, previousPage));
+    toolkit::QtPrintJob job(pdf);
+    QVERIFY(job.begin());
+    printSummary(job, QStringLiteral("Ann"), 1);
+    {
+        const FileSizeLimit limit(2048);
+        QVERIFY(!job.end());
+    }
+    QVERIFY2(job.error().contains(pdf), qPrintable(job.error()));
+    QCOMPARE(contents(pdf), previousPage);
+    QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("summary.pdf")});
+}
+
+// A print server that takes the connection and then never says a word: the window goes on
+// working while the page waits ("Printing" shown, the buttons held), and then the pupil is
+// told that the printer does not answer and may try again.
+void TestPrinting::aPrintServerThatNeverAnswersIsGivenUpOn()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    const QByteArray server = "127.0.0.1:" + QByteArray::number(silent.serverPort());
+    const QByteArray saved = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", server);
+    Program program;
+    FrmSmiley& smiley = pressPrintText(program, QStringLiteral("Ann"));
+
+    QVERIFY(!smiley.Command3D1->isEnabled());
+    QVERIFY(!smiley.Command3D2->isEnabled());
+    QVERIFY(!smiley.Command3D3->isEnabled());
+    QCOMPARE(smiley.Label2->caption(), QStringLiteral("Printing the page…"));
+    QTest::qWait(500);
+    QVERIFY(program.dialogs.messages.isEmpty());
+    // Still following the pointer, and its timer still ticking, while it waits.
+    const QPoint strip(toolkit::toWholePixels(60), toolkit::toWholePixels(6100));
+    QTest::mouseMove(smiley.windowHandle(), QPoint(-5, -5));
+    QTest::mouseMove(smiley.windowHandle(), smiley.client()->mapTo(&smiley, strip));
+    QTRY_VERIFY(smiley.shpWink->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!smiley.shpWink->isVisible(), 5000);
+    QVERIFY(program.dialogs.messages.isEmpty());
+
+    QVERIFY(printingEnded(program));
+    qputenv("CUPS_SERVER", saved);
+    QCOMPARE(program.dialogs.messages.size(), 1);
+    QVERIFY2(program.dialogs.messages.first().text.endsWith(
+                 QLatin1String("The printer does not answer.")),
+             qPrintable(program.dialogs.messages.first().text));
+    QCOMPARE(toolkit::Screens::instance().state<FrmSmiley>(), toolkit::ScreenState::Shown);
+    QVERIFY(smiley.Command3D1->isEnabled());
+    QVERIFY(smiley.Command3D2->isEnabled());
+    QVERIFY(smiley.Command3D3->isEnabled());
+    QCOMPARE(smiley.Label2->caption(),
+             QStringLiteral("Now use the buttons to choose what to do next."));
 }
 
 void TestPrinting::deliveredPasswordIsRightAndCaseMatters_data()

@@ -585,10 +585,13 @@ void TestResultFolder::folderThatCannotTakeThePage()
             QSKIP("This file system lets this user write in any folder.");
     }
 
-    bool printed = false;
+    bool printed = true;
     {
         const FileSizeLimit full(folder == QLatin1String("full") ? 4096 : 0);
-        printed = printSummaryPage(QStringLiteral("Ann"), 1);
+        // A page filed into a folder is done at once: the answer comes before the call returns.
+        QObject context;
+        printSummaryPage(QStringLiteral("Ann"), 1, &context,
+                         [&printed](bool sent) { printed = sent; });
     }
 
     QVERIFY(!printed);

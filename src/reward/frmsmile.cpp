@@ -7,6 +7,7 @@
 #include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 namespace tallowmere {
@@ -158,9 +159,33 @@ void FrmSmiley::Command3D1_Click()
 {
     // A wrong or cancelled password, or a page the printer could not take, leaves everything
     // as it was: the pupil may try again.
-    if (!askForPrintingPassword() || !printSummaryPage(gPupilNames, gGoes))
+    if (!askForPrintingPassword())
         return;
-    tell(Happening::PagePrinted);
+    showPrinting(true);
+    printSummaryPage(gPupilNames, gGoes, this, [this](bool printed) {
+        showPrinting(false);
+        if (!printed)
+            return;
+        tell(Happening::PagePrinted);
+    });
+}
+
+// While the page is on its way the window goes on drawing and winking, but its buttons wait.
+void FrmSmiley::showPrinting(bool printing)
+{
+    if (printing) {
+        focusBeforePrinting_ = QApplication::focusWidget();
+        setCursor(Qt::BusyCursor);
+    } else {
+        unsetCursor();
+    }
+    for (Command3D* button : {Command3D1, Command3D2, Command3D3})
+        button->setEnabled(!printing);
+    // Disabling the button with the focus moved it on; it comes back for another try.
+    if (!printing && focusBeforePrinting_)
+        focusBeforePrinting_->setFocus();
+    Label2->setCaption(printing ? tr("Printing the page…")
+                                : tr("Now use the buttons to choose what to do next."));
 }
 
 void FrmSmiley::Command3D2_Click()

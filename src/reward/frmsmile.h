@@ -4,6 +4,8 @@
 #include "toolkit/form.h"
 #include "toolkit/timer.h"
 
+#include <QPointer>
+
 namespace tallowmere {
 
 // The congratulations screen: a smiley built from shapes that winks when the pointer passes
@@ -42,12 +44,15 @@ protected:
 private:
     void createButtons();
     void createFace();
+    void showPrinting(bool printing);
 
     void imgWink_MouseMove();
     void tim1_Timer();
     void Command3D1_Click();
     void Command3D2_Click();
     void Command3D3_Click();
+
+    QPointer<QWidget> focusBeforePrinting_;
 };
 
 } // namespace tallowmere

@@ -61,23 +61,28 @@ std::unique_ptr<toolkit::PrintJob> configuredPrintJob()
     return std::make_unique<toolkit::QtPrintJob>(file);
 }
 
-bool printSummaryPage(const QString& pupilNames, int goes)
+void printSummaryPage(const QString& pupilNames, int goes, QObject* context,
+                      std::function<void(bool printed)> done)
 {
+    // The screen is given back before the stop box tells why nothing was printed.
+    const auto report = [done = std::move(done)](bool printed, const QString& error) {
+        done(printed);
+        if (!printed) {
+            //: Told when the printer or the PDF file refused the page; the reason follows.
+            toolkit::dialogs().message({.text = PrintedSummary::tr("The page was not printed.") +
+                                                QStringLiteral("\n\n") + error,
+                                        //: The title of the box that tells of a printing fault.
+                                        .title = PrintedSummary::tr("Printing"),
+                                        .icon = toolkit::Icon::Stop});
+        }
+    };
     std::unique_ptr<toolkit::PrintJob> job = printJobFor(pupilNames, goes);
-    bool printed = job->begin();
-    if (printed) {
-        printSummary(*job, pupilNames, goes);
-        printed = job->end();
+    if (!job->begin()) {
+        report(false, job->error());
+        return;
     }
-    if (!printed) {
-        //: Told when the printer or the PDF file refused the page; the reason follows.
-        toolkit::dialogs().message({.text = PrintedSummary::tr("The page was not printed.") +
-                                            QStringLiteral("\n\n") + job->error(),
-                                    //: The title of the box that tells of a printing fault.
-                                    .title = PrintedSummary::tr("Printing"),
-                                    .icon = toolkit::Icon::Stop});
-    }
-    return printed;
+    printSummary(*job, pupilNames, goes);
+    job->send(context, report);
 }
 
 } // namespace tallowmere

@@ -2,7 +2,9 @@
 
 #include "toolkit/print_job.h"
 
+#include <QObject>
 #include <QString>
+#include <functional>
 
 namespace tallowmere {
 
@@ -13,8 +15,10 @@ void printSummary(toolkit::PrintJob& job, const QString& pupilNames, int goes);
 // setting names.
 std::unique_ptr<toolkit::PrintJob> configuredPrintJob();
 
-// Prints the summary page. A failure is told to the pupil in a message box, and then nothing
-// counts as printed.
-bool printSummaryPage(const QString& pupilNames, int goes);
+// Prints the summary page and then calls `done` with whether it counts as printed; a failure is
+// then told to the pupil in a message box. `done` is called before this returns when the page
+// goes at once (into a file), otherwise later on the GUI thread, while `context` lives.
+void printSummaryPage(const QString& pupilNames, int goes, QObject* context,
+                      std::function<void(bool printed)> done);
 
 } // namespace tallowmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -24,6 +25,18 @@ public:
     // counts as printed.
     virtual bool end() = 0;
     virtual QString error() const = 0;
+
+    // Called once the page has gone or failed: whether it counts as printed, and if not, why.
+    using Sent = std::function<void(bool printed, const QString& error)>;
+    // Sends the page without holding up the caller: `sent` is called at once by a job that
+    // finishes at once, and otherwise later on this thread, while `context` lives. The job
+    // itself may be dropped as soon as this returns.
+    virtual void send(QObject* context, Sent sent)
+    {
+        Q_UNUSED(context);
+        const bool printed = end();
+        sent(printed, error());
+    }
 };
 
 // The print jobs in force: the system's printer unless a test has put its own in place.

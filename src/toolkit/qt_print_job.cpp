@@ -2,11 +2,11 @@
 
 #include "text_wrap.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QPrinterInfo>
+#include <QLocale>
+#include <QPageLayout>
 #include <QTextLayout>
 
 namespace toolkit {
@@ -18,6 +18,9 @@ std::function<std::unique_ptr<PrintJob>()>& factory()
     static std::function<std::unique_ptr<PrintJob>()> f;
     return f;
 }
+
+
+constexpr int dotsPerInch = 1200;
 
 } // namespace
 
@@ -33,38 +36,45 @@ void setPrintJobFactory(std::function<std::unique_ptr<PrintJob>()> f)
     factory() = std::move(f);
 }
 
+QPageLayout QtPrintJob::pageLayout()
+{
+    const QPageSize paper(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                              ? QPageSize::Letter
+                              : QPageSize::A4);
+    return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
+}
+
 QtPrintJob::QtPrintJob(const QString& pdfFile) : pdfFile_(pdfFile) {}
 
+// A job dropped before its end leaves nothing behind: the page was only ever in memory, and a
+// file's temporary copy goes with it.
 QtPrintJob::~QtPrintJob()
 {
-    if (painter_.isActive()) {
-        // A job dropped before end() must not come out half printed.
-        printer_->abort();
+    if (painter_.isActive())
         painter_.end();
-    }
+}
+
+bool QtPrintJob::openFile()
+{
+    file_ = std::make_unique<FileInPlace>(pdfFile_);
+    const FileInPlace::Problem problem = file_->open();
+    error_ = describe(problem);
+    return problem == FileInPlace::Problem::None;
 }
 
 bool QtPrintJob::begin()
 {
-    if (pdfFile_.isEmpty()) {
-        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-        if (info.isNull()) {
-            //: The reasons a page was not printed, each shown under "The page was not printed."
-            error_ = tr("No printer is set up on this computer.");
-            return false;
-        }
-        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    } else {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setOutputFormat(QPrinter::PdfFormat);
-        printer_->setOutputFileName(pdfFile_);
-    }
-    printer_->setDocName(QStringLiteral("Tallowmere"));
-    if (!painter_.begin(printer_.get())) {
-        error_ =
-            pdfFile_.isEmpty()
-                ? tr("The printer could not start the page.")
-                : tr("The page could not be written to %1.").arg(QFileInfo(pdfFile_).filePath());
+    // A file that cannot be written is told before the page is drawn.
+    if (toFile() && !openFile())
+        return false;
+    page_.open(QIODevice::WriteOnly);
+    pdf_ = std::make_unique<QPdfWriter>(&page_);
+    pdf_->setResolution(dotsPerInch);
+    pdf_->setPageLayout(pageLayout());
+    pdf_->setTitle(QStringLiteral("Tallowmere"));
+    pdf_->setCreator(QStringLiteral("Tallowmere"));
+    if (!painter_.begin(pdf_.get())) {
+        error_ = tr("The page could not be drawn.");
         return false;
     }
     font_ = painter_.font();
@@ -73,7 +83,7 @@ bool QtPrintJob::begin()
 
 qreal QtPrintJob::toDevice(qreal twips) const
 {
-    return twips * printer_->resolution() / 1440.0;
+    return twips * pdf_->resolution() / 1440.0;
 }
 
 void QtPrintJob::setFontSize(qreal points)
@@ -95,12 +105,11 @@ qreal QtPrintJob::lineWidthLeft() const
 void QtPrintJob::printLine(const QString& text)
 {
     painter_.setFont(font_);
-    const QFontMetricsF metrics(font_, printer_.get());
+    const QFontMetricsF metrics(font_, pdf_.get());
     const qreal left = toDevice(leftMarginTwips + x_);
     int start = 0;
-    const std::vector<int> lines = text.isEmpty()
-                                       ? std::vector<int>{0}
-                                       : wrapLines(text, font_, lineWidthLeft(), printer_.get());
+    const std::vector<int> lines =
+        text.isEmpty() ? std::vector<int>{0} : wrapLines(text, font_, lineWidthLeft(), pdf_.get());
     for (int length : lines) {
         drawWithoutSpaceGlyphs(text.mid(start, length), QPointF(left, y_));
         start += length;
@@ -114,7 +123,7 @@ void QtPrintJob::printLine(const QString& text)
 // tabs. Left out, the space glyph maps to nothing, and readers put a space in each gap.
 void QtPrintJob::drawWithoutSpaceGlyphs(const QString& line, QPointF topLeft)
 {
-    QTextLayout layout(line, font_, printer_.get());
+    QTextLayout layout(line, font_, pdf_.get());
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setTextDirection(painter_.layoutDirection());
     option.setWrapMode(QTextOption::NoWrap);
@@ -140,36 +149,92 @@ void QtPrintJob::drawWithoutSpaceGlyphs(const QString& line, QPointF topLeft)
     }
 }
 
-bool QtPrintJob::end()
+bool QtPrintJob::finishPage()
 {
     if (!painter_.end()) {
         error_ = tr("The page could not be printed.");
         return false;
     }
-    if (printer_->printerState() == QPrinter::Error ||
-        printer_->printerState() == QPrinter::Aborted) {
-        error_ = tr("The printer reported an error.");
-        return false;
-    }
-    if (!pdfFile_.isEmpty() && !pdfCameOutWhole()) {
-        // What did come out is half a page at best.
-        if (QFileInfo(pdfFile_).isFile())
-            QFile::remove(pdfFile_);
-        error_ = tr("The page could not be written to %1.").arg(QFileInfo(pdfFile_).filePath());
-        return false;
-    }
+    // The writer hands over the end of the PDF only when it goes.
+    pdf_.reset();
+    page_.close();
     return true;
 }
 
-// The PDF writer does not report failed writes (a full disk, a device that takes nothing): a
-// file that came out whole is a plain file that ends with the PDF's end-of-file mark.
-bool QtPrintJob::pdfCameOutWhole() const
+bool QtPrintJob::savePage()
 {
-    QFile file(pdfFile_);
-    constexpr qint64 tail = 32;
-    if (!QFileInfo(pdfFile_).isFile() || !file.open(QIODevice::ReadOnly) || file.size() < tail)
+    const FileInPlace::Problem problem = file_->commit(page_.data());
+    error_ = describe(problem);
+    return problem == FileInPlace::Problem::None;
+}
+
+bool QtPrintJob::end()
+{
+    if (!finishPage())
         return false;
-    return file.seek(file.size() - tail) && file.read(tail).contains("%%EOF");
+    if (toFile())
+        return savePage();
+    const CupsResult result = sendToDefaultPrinter(page_.data());
+    error_ = describe(result);
+    return result.outcome == CupsResult::Outcome::Printed;
+}
+
+void QtPrintJob::send(QObject* context, Sent sent)
+{
+    // A file is written at once: the path was checked to be a plain file, so nothing waits.
+    if (toFile()) {
+        PrintJob::send(context, std::move(sent));
+        return;
+    }
+    if (!finishPage()) {
+        sent(false, error_);
+        return;
+    }
+    startSendingToDefaultPrinter(
+        page_.data(), context, [sent = std::move(sent)](const CupsResult& result) {
+            sent(result.outcome == CupsResult::Outcome::Printed, describe(result));
+        });
+}
+
+QString QtPrintJob::describe(const CupsResult& result)
+{
+    using Outcome = CupsResult::Outcome;
+    switch (result.outcome) {
+    case Outcome::Printed:
+        return {};
+    case Outcome::NoPrintSystem:
+        return tr("The print system of this computer is not running, so no printer can be "
+                  "reached.");
+    case Outcome::NoPrinter:
+        return tr("No printer is set up on this computer.");
+    case Outcome::NotAccepting:
+        return tr("The printer %1 is not accepting pages.").arg(result.queue);
+    case Outcome::Paused:
+        return tr("The printer %1 is paused.").arg(result.queue);
+    case Outcome::Failed:
+        return tr("The printer %1 could not print the page.").arg(result.queue);
+    case Outcome::NoAnswer:
+        break;
+    }
+    return tr("The printer does not answer.");
+}
+
+QString QtPrintJob::describe(FileInPlace::Problem problem) const
+{
+    const QString path = QFileInfo(pdfFile_).filePath();
+    switch (problem) {
+    case FileInPlace::Problem::None:
+        return {};
+    case FileInPlace::Problem::IsLink:
+        return tr("%1 is a link to another file, so the page was not written there.").arg(path);
+    case FileInPlace::Problem::IsFolder:
+        return tr("%1 is a folder, so the page was not written there.").arg(path);
+    case FileInPlace::Problem::NotPlainFile:
+        return tr("%1 is not a plain file, so the page was not written there.").arg(path);
+    case FileInPlace::Problem::CannotWrite:
+        break;
+    }
+    return tr("The page could not be written to %1.").arg(path);
 }
 
 } // namespace toolkit

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "cups_printer.h"
+#include "file_in_place.h"
 #include "print_job.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <memory>
 
 namespace toolkit {
 
-// A print job on Qt's printer support: the default printer, or a PDF file when a file name is
-// given. Lines start 1100 twips inside the left edge of the printable area, the first at its
-// top.
+// A print job that draws the page as PDF and then sends it to the system's default printer
+// through CUPS, or puts it in place of a PDF file when a file name is given. Lines start 1100
+// twips inside the left edge of the printable area, the first at its top.
 class QtPrintJob : public PrintJob {
     Q_DECLARE_TR_FUNCTIONS(QtPrintJob)
 
@@ -25,19 +29,33 @@ public:
     void setFontSize(qreal points) override;
     void setX(int twips) override;
     void printLine(const QString& text) override;
+    // Waits for the printer, for a bounded time; send() does the same without waiting.
     bool end() override;
+    void send(QObject* context, Sent sent) override;
     QString error() const override { return error_; }
 
     static constexpr int leftMarginTwips = 1100;
+    // The paper the country uses, with the margins the page is drawn within; the print system
+    // fits the page to the printer's own paper.
+    static QPageLayout pageLayout();
+
+    // What the pupil is told about a page that did not reach the printer.
+    static QString describe(const CupsResult& result);
 
 private:
+    bool toFile() const { return !pdfFile_.isEmpty(); }
+    bool openFile();
+    bool finishPage();
+    bool savePage();
+    QString describe(FileInPlace::Problem problem) const;
     qreal toDevice(qreal twips) const;
-    bool pdfCameOutWhole() const;
     qreal lineWidthLeft() const;
     void drawWithoutSpaceGlyphs(const QString& line, QPointF topLeft);
 
     QString pdfFile_;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<FileInPlace> file_;
+    QBuffer page_;
+    std::unique_ptr<QPdfWriter> pdf_;
     QPainter painter_;
     QFont font_;
     int x_ = 0;

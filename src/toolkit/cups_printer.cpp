@@ -1,0 +1,264 @@
+#include "cups_printer.h"
+
+#include <QThread>
+#include <QTimer>
+#include <cerrno>
+#include <cups/cups.h>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace toolkit {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+using Outcome = CupsResult::Outcome;
+
+// How long a job that the print system took is watched for a failure.
+constexpr milliseconds watchTime{3000};
+constexpr milliseconds watchStep{200};
+// The GUI's own limit, should the print system's library wait longer than it was told to.
+constexpr milliseconds giveUpAfter = printerAnswerBound + milliseconds{4000};
+
+struct Deadline {
+    Clock::time_point at;
+
+    bool passed() const { return Clock::now() >= at; }
+    int millisecondsLeft() const
+    {
+        return int(std::max<Clock::rep>(
+            0, std::chrono::duration_cast<milliseconds>(at - Clock::now()).count()));
+    }
+};
+
+// Every wait of the connection ends once the deadline has passed.
+int keepWaiting(http_t*, void* deadline)
+{
+    return static_cast<const Deadline*>(deadline)->passed() ? 0 : 1;
+}
+
+struct CloseConnection {
+    void operator()(http_t* http) const { httpClose(http); }
+};
+struct DeleteIpp {
+    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+};
+struct FreeDest {
+    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+};
+using Connection = std::unique_ptr<http_t, CloseConnection>;
+using Ipp = std::unique_ptr<ipp_t, DeleteIpp>;
+using Dest = std::unique_ptr<cups_dest_t, FreeDest>;
+
+// One talk with the print system about one page, every request of it held to one deadline.
+class PrintSystemTalk {
+public:
+    explicit PrintSystemTalk(milliseconds bound) : deadline_{Clock::now() + bound} {}
+
+    CupsResult send(const QByteArray& pdf);
+
+private:
+    bool connect();
+    bool timedOut() const { return deadline_.passed() || httpError(http_.get()) == ETIMEDOUT; }
+    Outcome whyNotSent() const;
+    Outcome stateBeforeSending() const;
+    bool findQueueAddress();
+    Outcome printJob(const QByteArray& pdf);
+    Outcome watchJob();
+    enum class About { Printer, Job };
+    std::optional<int> ask(About about, const char* attribute);
+    void cancelJob();
+    ipp_t* request(ipp_op_t operation, About about) const;
+    const char* option(const char* name) const;
+
+    Deadline deadline_;
+    Connection http_;
+    Dest dest_;
+    QByteArray uri_;
+    QByteArray resource_;
+    int jobId_ = 0;
+};
+
+bool PrintSystemTalk::connect()
+{
+    int cancel = 0;
+    http_.reset(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                             deadline_.millisecondsLeft(), &cancel));
+    if (!http_)
+        return false;
+    httpSetTimeout(http_.get(), 0.25, keepWaiting, &deadline_);
+    return true;
+}
+
+const char* PrintSystemTalk::option(const char* name) const
+{
+    return cupsGetOption(name, dest_->num_options, dest_->options);
+}
+
+ipp_t* PrintSystemTalk::request(ipp_op_t operation, About about) const
+{
+    ipp_t* r = ippNewRequest(operation);
+    ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri_.constData());
+    ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    if (about == About::Job)
+        ippAddInteger(r, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId_);
+    return r;
+}
+
+Outcome PrintSystemTalk::stateBeforeSending() const
+{
+    const char* accepting = option("printer-is-accepting-jobs");
+    if (accepting && qstrcmp(accepting, "false") == 0)
+        return Outcome::NotAccepting;
+    const char* state = option("printer-state");
+    if (state && atoi(state) == IPP_PSTATE_STOPPED)
+        return Outcome::Paused;
+    return Outcome::Printed;
+}
+
+Outcome PrintSystemTalk::printJob(const QByteArray& pdf)
+{
+    Ipp job(request(IPP_OP_PRINT_JOB, About::Printer));
+    ippAddString(job.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "Tallowmere");
+    ippAddString(job.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                 "application/pdf");
+    // The length of the body is that of the request and the page together.
+    const size_t length = ippLength(job.get()) + size_t(pdf.size());
+    if (cupsSendRequest(http_.get(), job.get(), resource_.constData(), length) !=
+            HTTP_STATUS_CONTINUE ||
+        cupsWriteRequestData(http_.get(), pdf.constData(), size_t(pdf.size())) !=
+            HTTP_STATUS_CONTINUE)
+        return whyNotSent();
+    const Ipp response(cupsGetResponse(http_.get(), resource_.constData()));
+    if (!response)
+        return whyNotSent();
+    const ipp_status_t status = ippGetStatusCode(response.get());
+    if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
+        return Outcome::NotAccepting;
+    ipp_attribute_t* id = ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER);
+    if (status > IPP_STATUS_OK_EVENTS_COMPLETE || !id)
+        return Outcome::Failed;
+    jobId_ = ippGetInteger(id, 0);
+    return Outcome::Printed;
+}
+
+Outcome PrintSystemTalk::whyNotSent() const
+{
+    if (timedOut())
+        return Outcome::NoAnswer;
+    return cupsLastError() == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS ? Outcome::NotAccepting
+                                                                  : Outcome::Failed;
+}
+
+// One enum attribute of the printer or the job, or nothing when the print system gave none.
+std::optional<int> PrintSystemTalk::ask(About about, const char* attribute)
+{
+    Ipp asked(request(
+        about == About::Job ? IPP_OP_GET_JOB_ATTRIBUTES : IPP_OP_GET_PRINTER_ATTRIBUTES, about));
+    ippAddString(asked.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 attribute);
+    const Ipp response(cupsDoRequest(http_.get(), asked.release(), resource_.constData()));
+    ipp_attribute_t* value =
+        response ? ippFindAttribute(response.get(), attribute, IPP_TAG_ENUM) : nullptr;
+    if (!value)
+        return std::nullopt;
+    return ippGetInteger(value, 0);
+}
+
+void PrintSystemTalk::cancelJob()
+{
+    ippDelete(
+        cupsDoRequest(http_.get(), request(IPP_OP_CANCEL_JOB, About::Job), resource_.constData()));
+}
+
+// A job the print system holds back, stops or gives up on within the first moments did not
+// print; one still waiting or printing then is on its way.
+Outcome PrintSystemTalk::watchJob()
+{
+    const Clock::time_point until = std::min(deadline_.at, Clock::now() + watchTime);
+    while (Clock::now() < until) {
+        const std::optional<int> job = ask(About::Job, "job-state");
+        const std::optional<int> printer = ask(About::Printer, "printer-state");
+        if (!job || !printer)
+            return Outcome::NoAnswer;
+        if (*job == IPP_JSTATE_COMPLETED)
+            return Outcome::Printed;
+        if (*job == IPP_JSTATE_HELD || *job == IPP_JSTATE_STOPPED || *job >= IPP_JSTATE_CANCELED ||
+            *printer == IPP_PSTATE_STOPPED) {
+            if (*job < IPP_JSTATE_CANCELED)
+                cancelJob();
+            return Outcome::Failed;
+        }
+        std::this_thread::sleep_for(watchStep);
+    }
+    return Outcome::Printed;
+}
+
+// The queue's address as the print system gives it, and the resource its requests go to.
+bool PrintSystemTalk::findQueueAddress()
+{
+    char uri[HTTP_MAX_URI];
+    if (const char* supported = option("printer-uri-supported"))
+        qstrncpy(uri, supported, sizeof uri);
+    else
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                         ippPort(), "/printers/%s", dest_->name);
+    char scheme[32], user[256], host[256], resource[HTTP_MAX_URI];
+    int port = 0;
+    if (httpSeparateURI(HTTP_URI_CODING_ALL, uri, scheme, sizeof scheme, user, sizeof user, host,
+                        sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK)
+        return false;
+    uri_ = uri;
+    resource_ = resource;
+    return true;
+}
+
+CupsResult PrintSystemTalk::send(const QByteArray& pdf)
+{
+    if (!connect())
+        return {deadline_.passed() ? Outcome::NoAnswer : Outcome::NoPrintSystem, {}};
+    dest_.reset(cupsGetNamedDest(http_.get(), nullptr, nullptr));
+    if (!dest_)
+        return {timedOut() ? Outcome::NoAnswer : Outcome::NoPrinter, {}};
+    const QString queue = QString::fromUtf8(dest_->name);
+    if (const Outcome state = stateBeforeSending(); state != Outcome::Printed)
+        return {state, queue};
+
+    if (!findQueueAddress())
+        return {Outcome::Failed, queue};
+    if (const Outcome sent = printJob(pdf); sent != Outcome::Printed)
+        return {sent, queue};
+    return {watchJob(), queue};
+}
+
+} // namespace
+
+CupsResult sendToDefaultPrinter(const QByteArray& pdf, milliseconds bound)
+{
+    return PrintSystemTalk(bound).send(pdf);
+}
+
+void startSendingToDefaultPrinter(const QByteArray& pdf, QObject* context,
+                                  std::function<void(const CupsResult&)> done)
+{
+    auto result = std::make_shared<CupsResult>();
+    auto reported = std::make_shared<bool>(false);
+    auto reportOnce = [done = std::move(done), reported](const CupsResult& r) {
+        if (*reported)
+            return;
+        *reported = true;
+        done(r);
+    };
+    QThread* thread = QThread::create([pdf, result] { *result = sendToDefaultPrinter(pdf); });
+    QObject::connect(thread, &QThread::finished, context,
+                     [reportOnce, result] { reportOnce(*result); });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QTimer::singleShot(giveUpAfter, context, [reportOnce] {
+        reportOnce({CupsResult::Outcome::NoAnswer, {}});
+    });
+    thread->start();
+}
+
+} // namespace toolkit

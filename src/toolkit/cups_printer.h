@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <chrono>
+#include <functional>
+
+namespace toolkit {
+
+// What became of a page sent to the print system's default printer.
+struct CupsResult {
+    enum class Outcome {
+        Printed,
+        NoPrintSystem,
+        NoPrinter,
+        NotAccepting,
+        Paused,
+        Failed,
+        NoAnswer
+    };
+
+    Outcome outcome = Outcome::NoAnswer;
+    QString queue; // the default printer's name, once it is known
+};
+
+// How long a page may take to reach the print system and be watched there, in all.
+inline constexpr std::chrono::milliseconds printerAnswerBound{10000};
+
+// Sends a PDF page to the default printer. The queue must take pages and not be paused; once
+// the job is in, it is watched for a moment, so that a printer that fails it at once is told and
+// the failed job is cancelled rather than left to come out later. Blocks for about `bound` at
+// most, so it belongs off the GUI thread.
+CupsResult sendToDefaultPrinter(const QByteArray& pdf,
+                                std::chrono::milliseconds bound = printerAnswerBound);
+
+// Sends the page on a thread of its own and calls `done` once, on this thread and while
+// `context` lives, with the result; a print system that has not finished within a little more
+// than the bound counts as not answering.
+void startSendingToDefaultPrinter(const QByteArray& pdf, QObject* context,
+                                  std::function<void(const CupsResult&)> done);
+
+} // namespace toolkit
