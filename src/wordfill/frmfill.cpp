@@ -383,22 +383,16 @@ bool FrmFill::markBlank(FrmWrongBlank& feedback, int k) const
 {
     const BlankDesign& blank = blankDesigns()[k - 1];
     const bool right = (this->*blank.box)->text() == blank.answer();
-    feedback.picHap(k)->setVisible(right);
-    feedback.picSad(k)->setVisible(!right);
+    feedback.markRow(k, right);
     return right;
 }
 
 void FrmFill::writeFeedback(FrmWrongBlank& feedback) const
 {
+    std::array<QString, 13> typed;
     for (int k = 1; k <= 13; ++k)
-        feedback.lblName(k)->setCaption(FrmWrongBlank::shownWord(blanks()[k - 1]->text()));
-    feedback.lblTries->setCaption(QString::number(gGoes));
-    //: The feedback screen's foot reads "You have had", the number of goes, then this: for
-    //: one go.
-    const QString oneGo = tr(" go.");
-    //: The same for more goes than one.
-    const QString moreGoes = tr(" goes.");
-    feedback.lblGoes->setCaption(gGoes == 1 ? oneGo : moreGoes);
+        typed[k - 1] = blanks()[k - 1]->text();
+    feedback.showTypedWords(typed, gGoes);
 }
 
 } // namespace tallowmere

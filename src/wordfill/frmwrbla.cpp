@@ -165,6 +165,25 @@ void FrmWrongBlank::createFoot()
     lblGoes = footLabel({4440, 4320, 1215, 615}, goes, Qt::AlignLeft);
 }
 
+void FrmWrongBlank::markRow(int k, bool right)
+{
+    picHap(k)->setVisible(right);
+    picSad(k)->setVisible(!right);
+}
+
+void FrmWrongBlank::showTypedWords(const std::array<QString, 13>& typed, int goes)
+{
+    for (int k = 1; k <= 13; ++k)
+        lblName(k)->setCaption(shownWord(typed[k - 1]));
+    lblTries->setCaption(QString::number(goes));
+    //: The feedback screen's foot reads "You have had", the number of goes, then this: for
+    //: one go.
+    const QString oneGo = tr(" go.");
+    //: The same for more goes than one.
+    const QString moreGoes = tr(" goes.");
+    lblGoes->setCaption(goes == 1 ? oneGo : moreGoes);
+}
+
 QString FrmWrongBlank::shownWord(const QString& typed)
 {
     // At its smallest font a name box holds two lines of some twenty-five letters: forty

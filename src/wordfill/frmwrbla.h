@@ -59,6 +59,11 @@ public:
     toolkit::Label* lblTries = nullptr;
     toolkit::Label* lblGoes = nullptr;
 
+    // Marks row k, 1 to 13, right or wrong: its happy face shows, or its sad one.
+    void markRow(int k, bool right);
+    // What a check found, for the pupil to see: the words as typed, row by row, and the goes.
+    void showTypedWords(const std::array<QString, 13>& typed, int goes);
+
     // What a name box can show of a typed word: the word itself, or as much of a long pasted
     // text as the box could ever show, cut with "…", so that laying it out stays cheap.
     static QString shownWord(const QString& typed);
