@@ -1,9 +1,9 @@
 // The start-up probe: the real program, started through the very function main() calls,
 // ended by the program's own End once the welcome screen has been painted for the first time.
+#include "app/startup.h"
 #include "first_paint.h"
 #include "shell/frmintro.h"
 #include "state/screen_flow.h"
-#include "app/startup.h"
 
 #include <QCoreApplication>
 

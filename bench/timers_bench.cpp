@@ -1,12 +1,12 @@
 // Timer accuracy in the running program: the word list's ramp on the word-fill screen, and the
 // wink of the congratulations screen, each measured against its schedule while the program's
 // event loop runs as it does for a pupil.
+#include "app/startup.h"
 #include "figures.h"
 #include "program_in_process.h"
 #include "reward/frmsmile.h"
 #include "shell/frmintro.h"
 #include "state/screen_flow.h"
-#include "app/startup.h"
 #include "wordfill/frmfill.h"
 
 #include <QApplication>
@@ -298,14 +298,14 @@ int main(int argc, char** argv)
     runEventLoopFor(300);
 
     unloadScreen<FrmIntro>();
-    FrmFill& fill = showScreen<FrmFill>();
+    auto& fill = showScreen<FrmFill>();
     runEventLoopFor(300);
     const RampResult ramp = runWordList(fill, options.steps);
     const RampFigures figures = rampFigures(ramp, options.steps);
     std::vector<Verdict> verdicts = rampVerdicts(figures, options.steps, options.platform);
 
     const double opening = clockMs();
-    FrmSmiley& smiley = showScreen<FrmSmiley>();
+    auto& smiley = showScreen<FrmSmiley>();
     double firstTick = -1;
     const auto first = QObject::connect(smiley.tim1, &toolkit::Timer::timer, [&] {
         if (firstTick < 0)

@@ -14,6 +14,9 @@ build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tool
 # manual page's check.
 package_packages=(dpkg-dev desktop-file-utils appstream lintian man-db)
 
+# The style checks of the test command: formatting, clang-tidy (with run-clang-tidy).
+lint_packages=(clang-format clang-tidy)
+
 # The screen-reader road test: a display of its own (Xvfb, with xdpyinfo and xprop to see it is
 # up) and a window manager, a private session bus, the AT-SPI registry, and Debian's Python
 # client of it.

@@ -62,7 +62,7 @@ void followMove(Happening what)
         showScreen<FrmEnd>();
         return;
     case Happening::DoItAgainChosen: {
-        FrmFill& fill = useScreen<FrmFill>();
+        auto& fill = useScreen<FrmFill>();
         fill.emptyBlanks();
         unloadScreen<FrmSmiley>();
         enableScreen<FrmFill>();

@@ -88,7 +88,7 @@ bool trimmedFromTheEnds(QChar c)
     return c == QLatin1Char(' ') || c == QLatin1Char('.');
 }
 
-QString trimEnds(QString text)
+QString trimEnds(const QString& text)
 {
     qsizetype from = 0;
     while (from < text.size() && trimmedFromTheEnds(text.at(from)))
@@ -398,7 +398,7 @@ int ResultFolder::openList()
     if (list >= 0)
         ::close(list);
     if (list >= 0 || error == ELOOP || error == ENXIO || error == EISDIR) {
-        fail(tr("\"%1\" in the results folder \"%2\" is not a plain file, so it was left alone.")
+        fail(tr(R"("%1" in the results folder "%2" is not a plain file, so it was left alone.)")
                  .arg(QString::fromLatin1(listName), QDir::toNativeSeparators(path_)));
     } else {
         failForErrno(error);
@@ -458,8 +458,7 @@ std::optional<QString> ResultFolder::file(const QString& finishedPage, const Pri
         }
         QThread::msleep(lockRetryMs);
     }
-    const std::optional<QString> name =
-        publish(finishedPage, result, ResultFolder::Publishing::Link);
+    std::optional<QString> name = publish(finishedPage, result, ResultFolder::Publishing::Link);
     if (!name)
         return {};
     if (!appendLine(list.get(), resultCsvLine(result, *name))) {

@@ -292,7 +292,7 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        const QString text = QAccessibleWidget::text(t);
+        QString text = QAccessibleWidget::text(t);
         if (t != QAccessible::Name || !text.isEmpty())
             return text;
         if (const auto* panel = qobject_cast<const Panel3D*>(surface()))
@@ -325,6 +325,7 @@ private:
             return readingPlace(a.place, columns) < readingPlace(b.place, columns);
         });
         std::vector<QObject*> objects;
+        objects.reserve(placed.size());
         for (const Placed& p : placed)
             objects.push_back(p.object);
         return objects;
@@ -608,7 +609,8 @@ void setSpokenDescription(Item* item, const QString& description)
     speechFor(item).description = [description] { return description; };
 }
 
-void setSpokenDescription(QWidget* widget, SpokenText description, const QList<Item*>& follows)
+void setSpokenDescription(QWidget* widget, const SpokenText& description,
+                          const QList<Item*>& follows)
 {
     describe(widget, description);
     for (Item* followed : follows)

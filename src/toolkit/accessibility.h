@@ -36,7 +36,8 @@ void setSpokenDescription(Item* item, const QString& description);
 // A window control's description that follows drawn items, such as the arrow a button turns.
 // It is worked out once the handler that changed the items has run to its end, so a reader
 // hears the new state, not the steps on the way to it.
-void setSpokenDescription(QWidget* widget, SpokenText description, const QList<Item*>& follows);
+void setSpokenDescription(QWidget* widget, const SpokenText& description,
+                          const QList<Item*>& follows);
 // Reads the controls and items that lie in each of these parts of a surface column by column,
 // top to bottom in each, as a pupil reads a screen laid out in columns. Everything outside
 // them is read where it stands, line by line.

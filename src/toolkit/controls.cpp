@@ -271,7 +271,7 @@ void TextBox::applyKeyAscii(int code, QKeyEvent* original)
             QLineEdit::keyPressEvent(original);
         return;
     default: {
-        const char32_t character = static_cast<char32_t>(code);
+        const auto character = static_cast<char32_t>(code);
         insert(QString::fromUcs4(&character, 1));
     }
     }

@@ -36,7 +36,7 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        const QPixmap picture = PictureCache::pixmap(svg_, QSizeF(size), 1.0);
+        QPixmap picture = PictureCache::pixmap(svg_, QSizeF(size), 1.0);
         auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
         if (mode == QIcon::Normal || !app)
             return picture;

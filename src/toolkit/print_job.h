@@ -31,7 +31,8 @@ public:
     // Sends the page without holding up the caller: `sent` is called at once by a job that
     // finishes at once, and otherwise later on this thread, while `context` lives. The job
     // itself may be dropped as soon as this returns.
-    virtual void send(QObject* context, Sent sent)
+    // By value: a job that sends later keeps it.
+    virtual void send(QObject* context, Sent sent) // NOLINT(performance-unnecessary-value-param)
     {
         Q_UNUSED(context);
         const bool printed = end();

@@ -19,7 +19,6 @@ std::function<std::unique_ptr<PrintJob>()>& factory()
     return f;
 }
 
-
 constexpr int dotsPerInch = 1200;
 
 } // namespace

@@ -365,7 +365,7 @@ void FrmFill::cmdCheck_Click()
 {
     int NumRight = 0;
     gGoes += 1;
-    FrmWrongBlank& feedback = useScreen<FrmWrongBlank>();
+    auto& feedback = useScreen<FrmWrongBlank>();
     for (int k = 1; k <= 12; ++k) {
         if (markBlank(feedback, k))
             NumRight += 1;
