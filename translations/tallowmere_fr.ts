@@ -1099,7 +1099,7 @@ Tu as tapé « %1 ».
     </message>
     <message>
         <source>%1 of %2 right</source>
-        <translation>%1 justes sur %2</translation>
+        <translation>%1 réponses justes sur %2</translation>
     </message>
 </context>
 <context>
