@@ -2,11 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>PrintPassword</name>
+    <name>KeyDerivation</name>
     <message>
-        <source>Could not write %1.</source>
-        <translation>%1 konnte nicht geschrieben werden.</translation>
+        <source>The OpenSSL library libcrypto.so.3 (package libssl3) cannot be loaded: %1</source>
+        <translation>Die OpenSSL-Bibliothek libcrypto.so.3 (Paket libssl3) kann nicht geladen werden: %1</translation>
     </message>
+    <message>
+        <source>The OpenSSL library %1 lacks PKCS5_PBKDF2_HMAC or EVP_sha256.</source>
+        <translation>Der OpenSSL-Bibliothek %1 fehlt PKCS5_PBKDF2_HMAC oder EVP_sha256.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPassword</name>
     <message>
         <source>New printing password: </source>
         <translation>Neues Druckpasswort: </translation>
@@ -57,6 +64,42 @@
         <source>NO!</source>
         <translation>NEIN!</translation>
     </message>
+    <message>
+        <source>%1: the printing password setting is damaged.</source>
+        <translation>%1: Die Einstellung für das Druckpasswort ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>HOME is not set, so this user has no settings folder; nothing was changed.</source>
+        <translation>HOME ist nicht gesetzt, daher hat dieser Benutzer keinen Ordner für Einstellungen; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s printing password in %1 is in force on this computer, so a password for this user alone would not count; nothing was changed. The school&apos;s password is changed with: sudo tallowmere --set-print-password --system</source>
+        <translation>Auf diesem Computer gilt das Druckpasswort der Schule in %1, daher würde ein Passwort nur für diesen Benutzer nicht zählen; es wurde nichts geändert. Das Passwort der Schule wird geändert mit: sudo tallowmere --set-print-password --system</translation>
+    </message>
+    <message>
+        <source>The school&apos;s settings file must be put right first; nothing was changed.</source>
+        <translation>Die Einstellungsdatei der Schule muss zuerst berichtigt werden; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The printing password is not valid UTF-8 text; nothing was changed.</source>
+        <translation>Das Druckpasswort ist kein gültiger UTF-8-Text; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The printing password must be at least %1 characters long; nothing was changed.</source>
+        <translation>Das Druckpasswort muss mindestens %1 Zeichen lang sein; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Nothing can be printed until this is put right:</source>
+        <translation>Bis das behoben ist, kann nichts gedruckt werden:</translation>
+    </message>
+    <message>
+        <source>The printing password cannot be checked on this computer, so nothing can be printed. Please tell your teacher.</source>
+        <translation>Das Druckpasswort kann auf diesem Computer nicht geprüft werden, daher kann nichts gedruckt werden. Bitte sag es deiner Lehrerin oder deinem Lehrer.</translation>
+    </message>
 </context>
 <context>
     <name>PrintedSummary</name>
@@ -93,6 +136,108 @@
     <message>
         <source>The printer reported an error.</source>
         <translation>Der Drucker hat einen Fehler gemeldet.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultFolder</name>
+    <message>
+        <source>Well Done!</source>
+        <translation>Sehr gut!</translation>
+    </message>
+    <message>
+        <source>not bad at all</source>
+        <translation>gar nicht schlecht</translation>
+    </message>
+    <message>
+        <source>a bit more revision</source>
+        <translation>noch etwas wiederholen</translation>
+    </message>
+    <message>
+        <source>Please tell your teacher.</source>
+        <translation>Bitte sag es deiner Lehrerin oder deinem Lehrer.</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; does not exist.</source>
+        <translation>Den Ergebnisordner „%1“ gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; is not a folder.</source>
+        <translation>Der Ergebnisordner „%1“ ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; cannot be written to.</source>
+        <translation>In den Ergebnisordner „%1“ kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; is full.</source>
+        <translation>Der Ergebnisordner „%1“ ist voll.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved in the results folder &quot;%1&quot;: %2.</source>
+        <translation>Die Seite konnte nicht im Ergebnisordner „%1“ gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved in the results folder &quot;%1&quot;.</source>
+        <translation>Die Seite konnte nicht im Ergebnisordner „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the results folder &quot;%2&quot; is not a plain file, so it was left alone.</source>
+        <translation>„%1“ im Ergebnisordner „%2“ ist keine normale Datei und wurde deshalb nicht angerührt.</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Goes</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>The results list in &quot;%1&quot; is in use by another program. Try again in a moment.</source>
+        <translation>Die Ergebnisliste in „%1“ wird gerade von einem anderen Programm benutzt. Versuche es gleich noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultFolderJob</name>
+    <message>
+        <source>The page could not be written in the results folder &quot;%1&quot;. It may be full.</source>
+        <translation>Die Seite konnte nicht in den Ergebnisordner „%1“ geschrieben werden. Vielleicht ist er voll.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>%1: the setting &quot;%2&quot; is not known; names are case-sensitive (did you mean &quot;%3&quot;?).</source>
+        <translation>%1: Die Einstellung „%2“ ist unbekannt; bei den Namen zählt die Groß- und Kleinschreibung (war „%3“ gemeint?).</translation>
+    </message>
+    <message>
+        <source>%1: the setting &quot;%2&quot; is not known (known are %3).</source>
+        <extracomment>%3 lists the settings the program knows, each in quotes, separated by commas.</extracomment>
+        <translation>%1: Die Einstellung „%2“ ist unbekannt (bekannt sind %3).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>der Ordner dafür kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -354,16 +499,16 @@ Kohlenstoff kreist und bildet </translation>
         <translation>Den Begrüßungsbildschirm öffnen und sofort beenden (um eine Installation zu prüfen).</translation>
     </message>
     <message>
-        <source>Set the printing password for this user: it is read from the terminal without echo, or from standard input, and only its hash is stored.</source>
-        <translation>Das Druckpasswort für diesen Benutzer setzen: Es wird ohne Echo vom Terminal oder von der Standardeingabe gelesen, und nur sein Hash wird gespeichert.</translation>
-    </message>
-    <message>
         <source>With --set-print-password: set it for every user of this computer (needs root).</source>
         <translation>Mit --set-print-password: für alle Benutzer dieses Computers setzen (braucht root).</translation>
     </message>
     <message>
         <source>A carbon-cycle teaching program.</source>
         <translation>Ein Lernprogramm zum Kohlenstoffkreislauf.</translation>
+    </message>
+    <message>
+        <source>Set the printing password for this user, where the school has set none: it is read from the terminal without echo, or from standard input, and only its hash is stored.</source>
+        <translation>Das Druckpasswort für diesen Benutzer setzen, wenn die Schule keines gesetzt hat: Es wird ohne Echo vom Terminal oder von der Standardeingabe gelesen, und nur sein Hash wird gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -870,6 +1015,46 @@ Du hast „%1“ eingegeben.
         <source>Well Done!</source>
         <translation>Gut gemacht!</translation>
     </message>
+    <message>
+        <source>Next: the arrow between the decomposers and the atmosphere</source>
+        <translation>Weiter: der Pfeil zwischen den Zersetzern und der Atmosphäre</translation>
+    </message>
+    <message>
+        <source>Next: the arrow between the animals and the atmosphere</source>
+        <translation>Weiter: der Pfeil zwischen den Tieren und der Atmosphäre</translation>
+    </message>
+    <message>
+        <source>Next: the arrow from the plants to the atmosphere</source>
+        <translation>Weiter: der Pfeil von den Pflanzen zur Atmosphäre</translation>
+    </message>
+    <message>
+        <source>Next: the arrow from the atmosphere to the plants</source>
+        <translation>Weiter: der Pfeil von der Atmosphäre zu den Pflanzen</translation>
+    </message>
+    <message>
+        <source>Next: the arrow between the factory and the atmosphere</source>
+        <translation>Weiter: der Pfeil zwischen der Fabrik und der Atmosphäre</translation>
+    </message>
+    <message>
+        <source>Next: the name of the decomposers</source>
+        <translation>Weiter: der Name der Zersetzer</translation>
+    </message>
+    <message>
+        <source>Next: the arrow from Death to the fossil fuels</source>
+        <translation>Weiter: der Pfeil vom Tod zu den fossilen Brennstoffen</translation>
+    </message>
+    <message>
+        <source>Reverse Arrow: between the decomposers and the atmosphere</source>
+        <translation>Pfeil umdrehen: zwischen den Zersetzern und der Atmosphäre</translation>
+    </message>
+    <message>
+        <source>Reverse Arrow: between the animals and the atmosphere</source>
+        <translation>Pfeil umdrehen: zwischen den Tieren und der Atmosphäre</translation>
+    </message>
+    <message>
+        <source>Reverse Arrow: between the factory and the atmosphere</source>
+        <translation>Pfeil umdrehen: zwischen der Fabrik und der Atmosphäre</translation>
+    </message>
 </context>
 <context>
     <name>tallowmere::FrmWrongBlank</name>
@@ -912,6 +1097,10 @@ Du hast „%1“ eingegeben.
         <source>Goes</source>
         <extracomment>Stands after the number until the first check writes &quot; go.&quot; or &quot; goes.&quot; there.</extracomment>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 von %2 richtig</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>PrintPassword</name>
+    <name>KeyDerivation</name>
     <message>
-        <source>Could not write %1.</source>
-        <translation>No se pudo escribir %1.</translation>
+        <source>The OpenSSL library libcrypto.so.3 (package libssl3) cannot be loaded: %1</source>
+        <translation>No se puede cargar la biblioteca OpenSSL libcrypto.so.3 (paquete libssl3): %1</translation>
     </message>
+    <message>
+        <source>The OpenSSL library %1 lacks PKCS5_PBKDF2_HMAC or EVP_sha256.</source>
+        <translation>A la biblioteca OpenSSL %1 le falta PKCS5_PBKDF2_HMAC o EVP_sha256.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPassword</name>
     <message>
         <source>New printing password: </source>
         <translation>Nueva contraseña de impresión: </translation>
@@ -57,6 +64,42 @@
         <source>NO!</source>
         <translation>¡NO!</translation>
     </message>
+    <message>
+        <source>%1: the printing password setting is damaged.</source>
+        <translation>%1: el ajuste de la contraseña de impresión está dañado.</translation>
+    </message>
+    <message>
+        <source>HOME is not set, so this user has no settings folder; nothing was changed.</source>
+        <translation>HOME no está definida, así que este usuario no tiene carpeta de ajustes; no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s printing password in %1 is in force on this computer, so a password for this user alone would not count; nothing was changed. The school&apos;s password is changed with: sudo tallowmere --set-print-password --system</source>
+        <translation>En este ordenador rige la contraseña de impresión del centro, que está en %1, así que una contraseña solo para este usuario no contaría; no se ha cambiado nada. La contraseña del centro se cambia con: sudo tallowmere --set-print-password --system</translation>
+    </message>
+    <message>
+        <source>The school&apos;s settings file must be put right first; nothing was changed.</source>
+        <translation>Primero hay que corregir el archivo de ajustes del centro; no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The printing password is not valid UTF-8 text; nothing was changed.</source>
+        <translation>La contraseña de impresión no es un texto UTF-8 válido; no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>The printing password must be at least %1 characters long; nothing was changed.</source>
+        <translation>La contraseña de impresión debe tener al menos %1 caracteres; no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>No se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Nothing can be printed until this is put right:</source>
+        <translation>No se puede imprimir nada hasta que se corrija esto:</translation>
+    </message>
+    <message>
+        <source>The printing password cannot be checked on this computer, so nothing can be printed. Please tell your teacher.</source>
+        <translation>La contraseña de impresión no se puede comprobar en este ordenador y no se puede imprimir nada. Avisa a tu profesor o profesora.</translation>
+    </message>
 </context>
 <context>
     <name>PrintedSummary</name>
@@ -93,6 +136,108 @@
     <message>
         <source>The printer reported an error.</source>
         <translation>La impresora ha avisado de un error.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultFolder</name>
+    <message>
+        <source>Well Done!</source>
+        <translation>¡Muy bien!</translation>
+    </message>
+    <message>
+        <source>not bad at all</source>
+        <translation>nada mal</translation>
+    </message>
+    <message>
+        <source>a bit more revision</source>
+        <translation>repasar un poco más</translation>
+    </message>
+    <message>
+        <source>Please tell your teacher.</source>
+        <translation>Avisa a tu profesor o profesora.</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; does not exist.</source>
+        <translation>La carpeta de resultados «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; is not a folder.</source>
+        <translation>La carpeta de resultados «%1» no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; cannot be written to.</source>
+        <translation>No se puede escribir en la carpeta de resultados «%1».</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; is full.</source>
+        <translation>La carpeta de resultados «%1» está llena.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved in the results folder &quot;%1&quot;: %2.</source>
+        <translation>No se pudo guardar la página en la carpeta de resultados «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved in the results folder &quot;%1&quot;.</source>
+        <translation>No se pudo guardar la página en la carpeta de resultados «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the results folder &quot;%2&quot; is not a plain file, so it was left alone.</source>
+        <translation>«%1», en la carpeta de resultados «%2», no es un archivo normal, así que no se ha tocado.</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Goes</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Valoración</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>The results list in &quot;%1&quot; is in use by another program. Try again in a moment.</source>
+        <translation>Otro programa está usando la lista de resultados de «%1». Vuelve a intentarlo dentro de un momento.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultFolderJob</name>
+    <message>
+        <source>The page could not be written in the results folder &quot;%1&quot;. It may be full.</source>
+        <translation>No se pudo escribir la página en la carpeta de resultados «%1». Puede que esté llena.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>%1: the setting &quot;%2&quot; is not known; names are case-sensitive (did you mean &quot;%3&quot;?).</source>
+        <translation>%1: el ajuste «%2» no existe; los nombres distinguen entre mayúsculas y minúsculas (¿quería decir «%3»?).</translation>
+    </message>
+    <message>
+        <source>%1: the setting &quot;%2&quot; is not known (known are %3).</source>
+        <extracomment>%3 lists the settings the program knows, each in quotes, separated by commas.</extracomment>
+        <translation>%1: el ajuste «%2» no existe (los ajustes conocidos son %3).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>no se puede crear su carpeta</translation>
     </message>
 </context>
 <context>
@@ -353,16 +498,16 @@ carbono circula y tenemos: </translation>
         <translation>Abrir la pantalla de bienvenida y salir enseguida (para comprobar una instalación).</translation>
     </message>
     <message>
-        <source>Set the printing password for this user: it is read from the terminal without echo, or from standard input, and only its hash is stored.</source>
-        <translation>Establecer la contraseña de impresión de este usuario: se lee sin eco desde el terminal, o desde la entrada estándar, y solo se guarda su hash.</translation>
-    </message>
-    <message>
         <source>With --set-print-password: set it for every user of this computer (needs root).</source>
         <translation>Con --set-print-password: establecerla para todos los usuarios de este ordenador (requiere root).</translation>
     </message>
     <message>
         <source>A carbon-cycle teaching program.</source>
         <translation>Un programa para aprender el ciclo del carbono.</translation>
+    </message>
+    <message>
+        <source>Set the printing password for this user, where the school has set none: it is read from the terminal without echo, or from standard input, and only its hash is stored.</source>
+        <translation>Establecer la contraseña de impresión de este usuario, si el centro no ha establecido ninguna: se lee sin eco desde el terminal, o desde la entrada estándar, y solo se guarda su hash.</translation>
     </message>
 </context>
 <context>
@@ -868,6 +1013,46 @@ Has escrito «%1».
         <source>Well Done!</source>
         <translation>¡Muy bien!</translation>
     </message>
+    <message>
+        <source>Next: the arrow between the decomposers and the atmosphere</source>
+        <translation>Siguiente: la flecha entre los descomponedores y la atmósfera</translation>
+    </message>
+    <message>
+        <source>Next: the arrow between the animals and the atmosphere</source>
+        <translation>Siguiente: la flecha entre los animales y la atmósfera</translation>
+    </message>
+    <message>
+        <source>Next: the arrow from the plants to the atmosphere</source>
+        <translation>Siguiente: la flecha que va de las plantas a la atmósfera</translation>
+    </message>
+    <message>
+        <source>Next: the arrow from the atmosphere to the plants</source>
+        <translation>Siguiente: la flecha que va de la atmósfera a las plantas</translation>
+    </message>
+    <message>
+        <source>Next: the arrow between the factory and the atmosphere</source>
+        <translation>Siguiente: la flecha entre la fábrica y la atmósfera</translation>
+    </message>
+    <message>
+        <source>Next: the name of the decomposers</source>
+        <translation>Siguiente: el nombre de los descomponedores</translation>
+    </message>
+    <message>
+        <source>Next: the arrow from Death to the fossil fuels</source>
+        <translation>Siguiente: la flecha que va de la muerte a los combustibles fósiles</translation>
+    </message>
+    <message>
+        <source>Reverse Arrow: between the decomposers and the atmosphere</source>
+        <translation>Invertir la flecha entre los descomponedores y la atmósfera</translation>
+    </message>
+    <message>
+        <source>Reverse Arrow: between the animals and the atmosphere</source>
+        <translation>Invertir la flecha entre los animales y la atmósfera</translation>
+    </message>
+    <message>
+        <source>Reverse Arrow: between the factory and the atmosphere</source>
+        <translation>Invertir la flecha entre la fábrica y la atmósfera</translation>
+    </message>
 </context>
 <context>
     <name>tallowmere::FrmWrongBlank</name>
@@ -910,6 +1095,10 @@ Has escrito «%1».
         <source>Goes</source>
         <extracomment>Stands after the number until the first check writes &quot; go.&quot; or &quot; goes.&quot; there.</extracomment>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 de %2 bien</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>PrintPassword</name>
+    <name>KeyDerivation</name>
     <message>
-        <source>Could not write %1.</source>
-        <translation>Impossible d&apos;écrire %1.</translation>
+        <source>The OpenSSL library libcrypto.so.3 (package libssl3) cannot be loaded: %1</source>
+        <translation>La bibliothèque OpenSSL libcrypto.so.3 (paquet libssl3) ne peut pas être chargée : %1</translation>
     </message>
+    <message>
+        <source>The OpenSSL library %1 lacks PKCS5_PBKDF2_HMAC or EVP_sha256.</source>
+        <translation>Il manque PKCS5_PBKDF2_HMAC ou EVP_sha256 à la bibliothèque OpenSSL %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPassword</name>
     <message>
         <source>New printing password: </source>
         <translation>Nouveau mot de passe d&apos;impression : </translation>
@@ -57,6 +64,42 @@
         <source>NO!</source>
         <translation>NON !</translation>
     </message>
+    <message>
+        <source>%1: the printing password setting is damaged.</source>
+        <translation>%1 : le réglage du mot de passe d&apos;impression est endommagé.</translation>
+    </message>
+    <message>
+        <source>HOME is not set, so this user has no settings folder; nothing was changed.</source>
+        <translation>HOME n&apos;est pas défini, cet utilisateur n&apos;a donc pas de dossier de réglages ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s printing password in %1 is in force on this computer, so a password for this user alone would not count; nothing was changed. The school&apos;s password is changed with: sudo tallowmere --set-print-password --system</source>
+        <translation>Le mot de passe d&apos;impression de l&apos;établissement, dans %1, s&apos;applique sur cet ordinateur : un mot de passe pour ce seul utilisateur ne compterait pas ; rien n&apos;a été modifié. Le mot de passe de l&apos;établissement se change avec : sudo tallowmere --set-print-password --system</translation>
+    </message>
+    <message>
+        <source>The school&apos;s settings file must be put right first; nothing was changed.</source>
+        <translation>Le fichier de réglages de l&apos;établissement doit d&apos;abord être corrigé ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The printing password is not valid UTF-8 text; nothing was changed.</source>
+        <translation>Le mot de passe d&apos;impression n&apos;est pas un texte UTF-8 valide ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>The printing password must be at least %1 characters long; nothing was changed.</source>
+        <translation>Le mot de passe d&apos;impression doit comporter au moins %1 caractères ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Nothing can be printed until this is put right:</source>
+        <translation>Rien ne peut être imprimé tant que ceci n&apos;est pas corrigé :</translation>
+    </message>
+    <message>
+        <source>The printing password cannot be checked on this computer, so nothing can be printed. Please tell your teacher.</source>
+        <translation>Le mot de passe d&apos;impression ne peut pas être vérifié sur cet ordinateur : rien ne peut être imprimé. Préviens ton professeur.</translation>
+    </message>
 </context>
 <context>
     <name>PrintedSummary</name>
@@ -93,6 +136,108 @@
     <message>
         <source>The printer reported an error.</source>
         <translation>L&apos;imprimante a signalé une erreur.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultFolder</name>
+    <message>
+        <source>Well Done!</source>
+        <translation>Bravo !</translation>
+    </message>
+    <message>
+        <source>not bad at all</source>
+        <translation>pas mal du tout</translation>
+    </message>
+    <message>
+        <source>a bit more revision</source>
+        <translation>réviser encore un peu</translation>
+    </message>
+    <message>
+        <source>Please tell your teacher.</source>
+        <translation>Préviens ton professeur.</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; does not exist.</source>
+        <translation>Le dossier des résultats « %1 » n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; is not a folder.</source>
+        <translation>Le dossier des résultats « %1 » n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; cannot be written to.</source>
+        <translation>Impossible d&apos;écrire dans le dossier des résultats « %1 ».</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; is full.</source>
+        <translation>Le dossier des résultats « %1 » est plein.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved in the results folder &quot;%1&quot;: %2.</source>
+        <translation>La page n&apos;a pas pu être enregistrée dans le dossier des résultats « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The page could not be saved in the results folder &quot;%1&quot;.</source>
+        <translation>La page n&apos;a pas pu être enregistrée dans le dossier des résultats « %1 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; in the results folder &quot;%2&quot; is not a plain file, so it was left alone.</source>
+        <translation>« %1 », dans le dossier des résultats « %2 », n&apos;est pas un fichier ordinaire : il n&apos;a donc pas été touché.</translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Noms</translation>
+    </message>
+    <message>
+        <source>Goes</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Appréciation</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>The results list in &quot;%1&quot; is in use by another program. Try again in a moment.</source>
+        <translation>La liste des résultats dans « %1 » est utilisée par un autre programme. Réessaie dans un instant.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultFolderJob</name>
+    <message>
+        <source>The page could not be written in the results folder &quot;%1&quot;. It may be full.</source>
+        <translation>La page n&apos;a pas pu être écrite dans le dossier des résultats « %1 ». Il est peut-être plein.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>%1: the setting &quot;%2&quot; is not known; names are case-sensitive (did you mean &quot;%3&quot;?).</source>
+        <translation>%1 : le réglage « %2 » est inconnu ; les noms distinguent les majuscules des minuscules (vouliez-vous dire « %3 » ?).</translation>
+    </message>
+    <message>
+        <source>%1: the setting &quot;%2&quot; is not known (known are %3).</source>
+        <extracomment>%3 lists the settings the program knows, each in quotes, separated by commas.</extracomment>
+        <translation>%1 : le réglage « %2 » est inconnu (réglages connus : %3).</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>its folder cannot be made</source>
+        <translation>son dossier ne peut pas être créé</translation>
     </message>
 </context>
 <context>
@@ -354,16 +499,16 @@ carbone circule et nous avons : </translation>
         <translation>Ouvrir l&apos;écran d&apos;accueil, puis quitter aussitôt (pour vérifier une installation).</translation>
     </message>
     <message>
-        <source>Set the printing password for this user: it is read from the terminal without echo, or from standard input, and only its hash is stored.</source>
-        <translation>Définir le mot de passe d&apos;impression de cet utilisateur : il est lu sans écho depuis le terminal, ou depuis l&apos;entrée standard, et seule son empreinte est enregistrée.</translation>
-    </message>
-    <message>
         <source>With --set-print-password: set it for every user of this computer (needs root).</source>
         <translation>Avec --set-print-password : le définir pour tous les utilisateurs de cet ordinateur (il faut être root).</translation>
     </message>
     <message>
         <source>A carbon-cycle teaching program.</source>
         <translation>Un logiciel pour apprendre le cycle du carbone.</translation>
+    </message>
+    <message>
+        <source>Set the printing password for this user, where the school has set none: it is read from the terminal without echo, or from standard input, and only its hash is stored.</source>
+        <translation>Définir le mot de passe d&apos;impression de cet utilisateur, si l&apos;établissement n&apos;en a défini aucun : il est lu sans écho depuis le terminal, ou depuis l&apos;entrée standard, et seule son empreinte est enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -869,6 +1014,46 @@ Tu as tapé « %1 ».
         <source>Well Done!</source>
         <translation>Bravo !</translation>
     </message>
+    <message>
+        <source>Next: the arrow between the decomposers and the atmosphere</source>
+        <translation>Suite : la flèche entre les décomposeurs et l&apos;atmosphère</translation>
+    </message>
+    <message>
+        <source>Next: the arrow between the animals and the atmosphere</source>
+        <translation>Suite : la flèche entre les animaux et l&apos;atmosphère</translation>
+    </message>
+    <message>
+        <source>Next: the arrow from the plants to the atmosphere</source>
+        <translation>Suite : la flèche qui va des plantes à l&apos;atmosphère</translation>
+    </message>
+    <message>
+        <source>Next: the arrow from the atmosphere to the plants</source>
+        <translation>Suite : la flèche qui va de l&apos;atmosphère aux plantes</translation>
+    </message>
+    <message>
+        <source>Next: the arrow between the factory and the atmosphere</source>
+        <translation>Suite : la flèche entre l&apos;usine et l&apos;atmosphère</translation>
+    </message>
+    <message>
+        <source>Next: the name of the decomposers</source>
+        <translation>Suite : le nom des décomposeurs</translation>
+    </message>
+    <message>
+        <source>Next: the arrow from Death to the fossil fuels</source>
+        <translation>Suite : la flèche qui va de la mort aux combustibles fossiles</translation>
+    </message>
+    <message>
+        <source>Reverse Arrow: between the decomposers and the atmosphere</source>
+        <translation>Inverser la flèche entre les décomposeurs et l&apos;atmosphère</translation>
+    </message>
+    <message>
+        <source>Reverse Arrow: between the animals and the atmosphere</source>
+        <translation>Inverser la flèche entre les animaux et l&apos;atmosphère</translation>
+    </message>
+    <message>
+        <source>Reverse Arrow: between the factory and the atmosphere</source>
+        <translation>Inverser la flèche entre l&apos;usine et l&apos;atmosphère</translation>
+    </message>
 </context>
 <context>
     <name>tallowmere::FrmWrongBlank</name>
@@ -911,6 +1096,10 @@ Tu as tapé « %1 ».
         <source>Goes</source>
         <extracomment>Stands after the number until the first check writes &quot; go.&quot; or &quot; goes.&quot; there.</extracomment>
         <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 right</source>
+        <translation>%1 réponses justes sur %2</translation>
     </message>
 </context>
 <context>
