@@ -109,8 +109,9 @@ private slots:
 
 void TestSoak::aThousandRoadsInOneRun()
 {
-    toolkit::Timer::setClockStopped(true);
     Program program;
+    // After the program's fresh start, which sets the clock going again.
+    toolkit::Timer::setClockStopped(true);
     QSettings settings = PrintPassword::settings();
     settings.setValue(QLatin1String(PrintPassword::settingKey),
                       PrintPassword::encode(QStringLiteral("QX7"), 1));

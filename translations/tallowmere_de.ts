@@ -118,12 +118,7 @@
     <name>QtPrintJob</name>
     <message>
         <source>No printer is set up on this computer.</source>
-        <extracomment>The reasons a page was not printed, each shown under &quot;The page was not printed.&quot;</extracomment>
         <translation>Auf diesem Computer ist kein Drucker eingerichtet.</translation>
-    </message>
-    <message>
-        <source>The printer could not start the page.</source>
-        <translation>Der Drucker konnte die Seite nicht beginnen.</translation>
     </message>
     <message>
         <source>The page could not be written to %1.</source>
@@ -134,8 +129,40 @@
         <translation>Die Seite konnte nicht gedruckt werden.</translation>
     </message>
     <message>
-        <source>The printer reported an error.</source>
-        <translation>Der Drucker hat einen Fehler gemeldet.</translation>
+        <source>The page could not be drawn.</source>
+        <translation>Die Seite konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>The print system of this computer is not running, so no printer can be reached.</source>
+        <translation>Das Drucksystem dieses Computers läuft nicht, deshalb ist kein Drucker erreichbar.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting pages.</source>
+        <translation>Der Drucker %1 nimmt keine Seiten an.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused.</source>
+        <translation>Der Drucker %1 ist angehalten.</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not print the page.</source>
+        <translation>Der Drucker %1 konnte die Seite nicht drucken.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>Der Drucker antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to another file, so the page was not written there.</source>
+        <translation>%1 ist ein Verweis auf eine andere Datei, deshalb wurde die Seite dort nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, so the page was not written there.</source>
+        <translation>%1 ist ein Ordner, deshalb wurde die Seite dort nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file, so the page was not written there.</source>
+        <translation>%1 ist keine gewöhnliche Datei, deshalb wurde die Seite dort nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -632,16 +659,6 @@ Kohlenstoff kreist und bildet </translation>
         <extracomment>The button that checks every blank; its access key must differ from &quot;Show words &gt;&gt;&quot;.</extracomment>
         <translation>Antworten &amp;prüfen</translation>
     </message>
-    <message>
-        <source> go.</source>
-        <extracomment>The feedback screen&apos;s foot reads &quot;You have had&quot;, the number of goes, then this: for one go.</extracomment>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source> goes.</source>
-        <extracomment>The same for more goes than one.</extracomment>
-        <translation>.</translation>
-    </message>
 </context>
 <context>
     <name>tallowmere::FrmIntro</name>
@@ -774,6 +791,10 @@ Du hast „%1“ eingegeben.
         <source>A big smiling face</source>
         <extracomment>Read aloud by a screen reader for the smiley.</extracomment>
         <translation>Ein großes lachendes Gesicht</translation>
+    </message>
+    <message>
+        <source>Printing the page…</source>
+        <translation>Die Seite wird gedruckt …</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1122,16 @@ Du hast „%1“ eingegeben.
     <message>
         <source>%1 of %2 right</source>
         <translation>%1 von %2 richtig</translation>
+    </message>
+    <message>
+        <source> go.</source>
+        <extracomment>The feedback screen&apos;s foot reads &quot;You have had&quot;, the number of goes, then this: for one go.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source> goes.</source>
+        <extracomment>The same for more goes than one.</extracomment>
+        <translation>.</translation>
     </message>
 </context>
 <context>

@@ -118,12 +118,7 @@
     <name>QtPrintJob</name>
     <message>
         <source>No printer is set up on this computer.</source>
-        <extracomment>The reasons a page was not printed, each shown under &quot;The page was not printed.&quot;</extracomment>
         <translation>No hay ninguna impresora configurada en este ordenador.</translation>
-    </message>
-    <message>
-        <source>The printer could not start the page.</source>
-        <translation>La impresora no pudo empezar la página.</translation>
     </message>
     <message>
         <source>The page could not be written to %1.</source>
@@ -134,8 +129,40 @@
         <translation>No se pudo imprimir la página.</translation>
     </message>
     <message>
-        <source>The printer reported an error.</source>
-        <translation>La impresora ha avisado de un error.</translation>
+        <source>The page could not be drawn.</source>
+        <translation>No se ha podido dibujar la página.</translation>
+    </message>
+    <message>
+        <source>The print system of this computer is not running, so no printer can be reached.</source>
+        <translation>El sistema de impresión de este ordenador no está en marcha, así que no se puede llegar a ninguna impresora.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting pages.</source>
+        <translation>La impresora %1 no acepta páginas.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused.</source>
+        <translation>La impresora %1 está en pausa.</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not print the page.</source>
+        <translation>La impresora %1 no ha podido imprimir la página.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>La impresora no responde.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to another file, so the page was not written there.</source>
+        <translation>%1 es un enlace a otro archivo, así que la página no se ha guardado allí.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, so the page was not written there.</source>
+        <translation>%1 es una carpeta, así que la página no se ha guardado allí.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file, so the page was not written there.</source>
+        <translation>%1 no es un archivo normal, así que la página no se ha guardado allí.</translation>
     </message>
 </context>
 <context>
@@ -631,16 +658,6 @@ carbono circula y tenemos: </translation>
         <extracomment>The button that checks every blank; its access key must differ from &quot;Show words &gt;&gt;&quot;.</extracomment>
         <translation>&amp;Comprobar respuestas</translation>
     </message>
-    <message>
-        <source> go.</source>
-        <extracomment>The feedback screen&apos;s foot reads &quot;You have had&quot;, the number of goes, then this: for one go.</extracomment>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source> goes.</source>
-        <extracomment>The same for more goes than one.</extracomment>
-        <translation>.</translation>
-    </message>
 </context>
 <context>
     <name>tallowmere::FrmIntro</name>
@@ -772,6 +789,10 @@ Has escrito «%1».
         <source>A big smiling face</source>
         <extracomment>Read aloud by a screen reader for the smiley.</extracomment>
         <translation>Una gran cara sonriente</translation>
+    </message>
+    <message>
+        <source>Printing the page…</source>
+        <translation>Imprimiendo la página…</translation>
     </message>
 </context>
 <context>
@@ -1099,6 +1120,16 @@ Has escrito «%1».
     <message>
         <source>%1 of %2 right</source>
         <translation>%1 de %2 bien</translation>
+    </message>
+    <message>
+        <source> go.</source>
+        <extracomment>The feedback screen&apos;s foot reads &quot;You have had&quot;, the number of goes, then this: for one go.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source> goes.</source>
+        <extracomment>The same for more goes than one.</extracomment>
+        <translation>.</translation>
     </message>
 </context>
 <context>

@@ -118,12 +118,7 @@
     <name>QtPrintJob</name>
     <message>
         <source>No printer is set up on this computer.</source>
-        <extracomment>The reasons a page was not printed, each shown under &quot;The page was not printed.&quot;</extracomment>
         <translation>Aucune imprimante n&apos;est installée sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>The printer could not start the page.</source>
-        <translation>L&apos;imprimante n&apos;a pas pu commencer la page.</translation>
     </message>
     <message>
         <source>The page could not be written to %1.</source>
@@ -134,8 +129,40 @@
         <translation>La page n&apos;a pas pu être imprimée.</translation>
     </message>
     <message>
-        <source>The printer reported an error.</source>
-        <translation>L&apos;imprimante a signalé une erreur.</translation>
+        <source>The page could not be drawn.</source>
+        <translation>La page n&apos;a pas pu être dessinée.</translation>
+    </message>
+    <message>
+        <source>The print system of this computer is not running, so no printer can be reached.</source>
+        <translation>Le système d&apos;impression de cet ordinateur ne fonctionne pas : aucune imprimante n&apos;est joignable.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting pages.</source>
+        <translation>L&apos;imprimante %1 n&apos;accepte pas de pages.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused.</source>
+        <translation>L&apos;imprimante %1 est en pause.</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not print the page.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas pu imprimer la page.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>L&apos;imprimante ne répond pas.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to another file, so the page was not written there.</source>
+        <translation>%1 est un lien vers un autre fichier : la page n&apos;y a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, so the page was not written there.</source>
+        <translation>%1 est un dossier : la page n&apos;y a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file, so the page was not written there.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire : la page n&apos;y a pas été enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -632,16 +659,6 @@ carbone circule et nous avons : </translation>
         <extracomment>The button that checks every blank; its access key must differ from &quot;Show words &gt;&gt;&quot;.</extracomment>
         <translation>Vérifier tes &amp;réponses</translation>
     </message>
-    <message>
-        <source> go.</source>
-        <extracomment>The feedback screen&apos;s foot reads &quot;You have had&quot;, the number of goes, then this: for one go.</extracomment>
-        <translation>.</translation>
-    </message>
-    <message>
-        <source> goes.</source>
-        <extracomment>The same for more goes than one.</extracomment>
-        <translation>.</translation>
-    </message>
 </context>
 <context>
     <name>tallowmere::FrmIntro</name>
@@ -773,6 +790,10 @@ Tu as tapé « %1 ».
         <source>A big smiling face</source>
         <extracomment>Read aloud by a screen reader for the smiley.</extracomment>
         <translation>Un grand visage souriant</translation>
+    </message>
+    <message>
+        <source>Printing the page…</source>
+        <translation>Impression de la page…</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1121,16 @@ Tu as tapé « %1 ».
     <message>
         <source>%1 of %2 right</source>
         <translation>%1 réponses justes sur %2</translation>
+    </message>
+    <message>
+        <source> go.</source>
+        <extracomment>The feedback screen&apos;s foot reads &quot;You have had&quot;, the number of goes, then this: for one go.</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source> goes.</source>
+        <extracomment>The same for more goes than one.</extracomment>
+        <translation>.</translation>
     </message>
 </context>
 <context>

@@ -33,18 +33,13 @@ QColor arrowBlue()
     return colour(0x00FF0000);
 }
 
-FontSpec labelFont(qreal points)
-{
-    return {QStringLiteral("Times New Roman"), points, true};
-}
-
 // A label box of the diagram: bordered, centred bold text wrapped within the box.
 Label* labelBox(Surface* s, const TwipRect& rect, const QString& caption, qreal points,
                 const QColor& back)
 {
     return new Label(s, {.rect = rect,
                          .caption = caption,
-                         .font = labelFont(points),
+                         .font = times(points, true),
                          .backColour = back,
                          .border = true,
                          .alignment = Qt::AlignHCenter,

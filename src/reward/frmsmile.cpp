@@ -32,11 +32,6 @@ FormDesign formDesign()
 
 const QColor yellow = colour(0x0000FFFF);
 
-FontSpec timesBold(qreal points)
-{
-    return {QStringLiteral("Times New Roman"), points, true};
-}
-
 // The pieces of the face. Masks are the face's own yellow, so they only cut away what lies
 // under them.
 ShapeDesign faceMask(const TwipRect& rect)
@@ -86,7 +81,8 @@ void FrmSmiley::createButtons()
 {
     const auto button = [this](int left, const QString& caption) {
         return new Command3D(
-            client(), {.rect = {left, 5880, 1575, 525}, .caption = caption, .font = timesBold(12)});
+            client(),
+            {.rect = {left, 5880, 1575, 525}, .caption = caption, .font = times(12, true)});
     };
     // Created in tab order: "&Print Text" first, so it has the focus at open.
     //: The three buttons under the smiley; their access keys must differ.
@@ -111,7 +107,7 @@ void FrmSmiley::createFace()
     Label1 = new Label(s, {.rect = {1560, 0, 2535, 495},
                            //: In big letters above the smiley.
                            .caption = tr("Well Done! "),
-                           .font = timesBold(24),
+                           .font = times(24, true),
                            .foreColour = SystemColour::windowText,
                            .transparent = true,
                            .alignment = Qt::AlignHCenter});

@@ -23,11 +23,6 @@ FormDesign formDesign()
     };
 }
 
-FontSpec timesBold(qreal points)
-{
-    return {QStringLiteral("Times New Roman"), points, true};
-}
-
 } // namespace
 
 FrmAbout::FrmAbout() : Form(formDesign())
@@ -44,13 +39,13 @@ FrmAbout::FrmAbout() : Form(formDesign())
     Label1 = new Label(Frame1, {.rect = {600, 360, 3375, 615},
                                 //: The program's name, a brand word: usually kept.
                                 .caption = tr("Tallowmere"),
-                                .font = timesBold(24),
+                                .font = times(24, true),
                                 .foreColour = white,
                                 .transparent = true,
                                 .alignment = Qt::AlignHCenter});
     Label4 = new Label(Frame1, {.rect = {600, 1560, 3375, 255},
                                 .caption = tr("Version 1.0"),
-                                .font = timesBold(12),
+                                .font = times(12, true),
                                 .foreColour = white,
                                 .transparent = true,
                                 .alignment = Qt::AlignHCenter});

@@ -23,11 +23,6 @@ FormDesign formDesign()
     };
 }
 
-FontSpec timesBold(qreal points)
-{
-    return {QStringLiteral("Times New Roman"), points, true};
-}
-
 } // namespace
 
 FrmEnd::FrmEnd() : Form(formDesign())
@@ -39,19 +34,19 @@ FrmEnd::FrmEnd() : Form(formDesign())
                           .caption =
                               //: The end screen's two buttons; their access keys must differ.
                           tr("E&xit Program"),
-                          .font = timesBold(12)});
+                          .font = times(12, true)});
     Command3D2 = new Command3D(
-        s, {.rect = {720, 1800, 1875, 780}, .caption = tr("&Try Again"), .font = timesBold(12)});
+        s, {.rect = {720, 1800, 1875, 780}, .caption = tr("&Try Again"), .font = times(12, true)});
     Label2 = new Label(s, {.rect = {1065, 30, 4950, 915},
                            .caption = tr("Well Done."),
-                           .font = timesBold(39.75),
+                           .font = times(39.75, true),
                            .transparent = true,
                            .alignment = Qt::AlignHCenter});
     Label1 = new Label(s, {.rect = {525, 1050, 5865, 885},
                            //: The end screen's text: two lines at most.
                            .caption = tr("You have now finished the carbon cycle challenge.  "
                                          "Now choose one of the buttons below."),
-                           .font = timesBold(13.5),
+                           .font = times(13.5, true),
                            .transparent = true,
                            .alignment = Qt::AlignHCenter,
                            .wordWrap = true});

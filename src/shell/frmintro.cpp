@@ -31,11 +31,6 @@ FormDesign formDesign()
     };
 }
 
-FontSpec times(qreal points, bool bold = false)
-{
-    return {QStringLiteral("Times New Roman"), points, bold};
-}
-
 // The gaps of spaces leave room for the pictures and the "Check Arrangement" label that stand
 // in the text; read aloud, the gaps say what stands in them instead.
 QString aimText(const QString& gap = QString(21, QLatin1Char(' ')))

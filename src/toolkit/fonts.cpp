@@ -53,6 +53,11 @@ FontSpec dialogFont()
     return {QStringLiteral("MS Sans Serif"), 8.25, true};
 }
 
+FontSpec times(qreal points, bool bold)
+{
+    return {QStringLiteral("Times New Roman"), points, bold};
+}
+
 QFont fittedFont(const QFont& font, const std::function<bool(const QFont&)>& fits)
 {
     if (font.pixelSize() <= 0 || fits(font))

@@ -31,6 +31,9 @@ void raiseGlyphCacheLimit();
 // The font of standard buttons and frame captions on dialog screens.
 FontSpec dialogFont();
 
+// The screens' serif face, Times New Roman, at a size in points.
+FontSpec times(qreal points, bool bold = false);
+
 // The font itself when the text fits with it; otherwise the font a pixel at a time smaller
 // until it fits, but no smaller than 60 % of its size. This is how a translated caption that
 // runs longer than the English keeps to its control; English captions always fit.

@@ -32,11 +32,6 @@ FormDesign formDesign()
 
 const QColor yellow = colour(0x0000FFFF);
 
-FontSpec times(qreal points, bool bold = false)
-{
-    return {QStringLiteral("Times New Roman"), points, bold};
-}
-
 QString showWordsCaption()
 {
     //: The button that starts the flashing word list; it reads "Stop Words" while the list

@@ -25,11 +25,6 @@ FormDesign formDesign()
     };
 }
 
-FontSpec times(qreal points)
-{
-    return {QStringLiteral("Times New Roman"), points, false};
-}
-
 using NameMember = Label* FrmWrongBlank::*;
 using FaceMember = PictureBox* FrmWrongBlank::*;
 

@@ -166,22 +166,23 @@ int walkersAlive = 0;
 
 Walker::Walker()
 {
-    if (walkersAlive++ == 0)
-        toolkit::Timer::setClockStopped(true);
+    ++walkersAlive;
     start();
 }
 
 Walker::~Walker()
 {
     program_.reset();
-    if (--walkersAlive == 0)
-        toolkit::Timer::setClockStopped(false);
+    if (--walkersAlive > 0)
+        toolkit::Timer::setClockStopped(true);
 }
 
 void Walker::start()
 {
     program_.reset();
     program_ = std::make_unique<Program>();
+    // After the program's fresh start, which sets the clock going again.
+    toolkit::Timer::setClockStopped(true);
     model_ = Model();
     // The walk checks the password thousands of times: the same check, with a hash that is
     // quick to work out.
