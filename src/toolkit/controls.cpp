@@ -50,7 +50,7 @@ QFont faceCaptionFont(const QRectF& rect, const QString& caption, const QFont& f
 
 // ---- Command3D --------------------------------------------------------------------------
 
-Command3D::Command3D(Surface* surface, const ButtonDesign& design)
+Command3D::Command3D(Surface* surface, const CaptionedDesign& design)
     : QAbstractButton(surface), textColour_(design.textColour)
 {
     setText(design.caption);
@@ -122,7 +122,7 @@ void Command3D::keyPressEvent(QKeyEvent* event)
 
 // ---- CommandButton ----------------------------------------------------------------------
 
-CommandButton::CommandButton(Surface* surface, const ButtonDesign& design)
+CommandButton::CommandButton(Surface* surface, const CaptionedDesign& design)
     : QPushButton(design.caption, surface)
 {
     setFont(designFont(design.font));
@@ -133,7 +133,7 @@ CommandButton::CommandButton(Surface* surface, const ButtonDesign& design)
 
 // ---- Panel3D ----------------------------------------------------------------------------
 
-Panel3D::Panel3D(Surface* surface, const PanelDesign& design)
+Panel3D::Panel3D(Surface* surface, const CaptionedDesign& design)
     : Surface(surface), caption_(design.caption), textColour_(design.textColour)
 {
     setFont(designFont(design.font));

@@ -10,7 +10,9 @@
 
 namespace toolkit {
 
-struct ButtonDesign {
+// A captioned control as a design gives it: its place, its caption (an "&" before the letter
+// of its Alt access key), the caption's font and colour. Buttons and 3D panels alike.
+struct CaptionedDesign {
     TwipRect rect{};
     QString caption{};
     FontSpec font = dialogFont();
@@ -21,7 +23,7 @@ struct ButtonDesign {
 class Command3D : public QAbstractButton {
     Q_OBJECT
 public:
-    Command3D(Surface* surface, const ButtonDesign& design);
+    Command3D(Surface* surface, const CaptionedDesign& design);
 
     QColor textColour() const { return textColour_; }
     // The font the caption is drawn in: the button's, made smaller for a caption too long for
@@ -45,14 +47,7 @@ private:
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
-    CommandButton(Surface* surface, const ButtonDesign& design);
-};
-
-struct PanelDesign {
-    TwipRect rect{};
-    QString caption{};
-    FontSpec font = dialogFont();
-    QColor textColour = Qt::black;
+    CommandButton(Surface* surface, const CaptionedDesign& design);
 };
 
 // The grey 3D panel with a raised bevel and its caption centred across it. Items and controls
@@ -60,7 +55,7 @@ struct PanelDesign {
 class Panel3D : public Surface {
     Q_OBJECT
 public:
-    Panel3D(Surface* surface, const PanelDesign& design);
+    Panel3D(Surface* surface, const CaptionedDesign& design);
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
