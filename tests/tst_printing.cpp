@@ -7,6 +7,7 @@
 #include "support/printing.h"
 #include "support/recording_print_job.h"
 #include "support/scripted_dialogs.h"
+#include "support/text_file.h"
 #include "toolkit/qt_print_job.h"
 #include "toolkit/twips.h"
 
@@ -23,21 +24,12 @@
 using namespace tallowmere;
 using toolkit::Answer;
 
+using tallowmere::test::fileBytes;
+using tallowmere::test::writeFile;
+
 namespace {
 
 const QByteArray previousPage = QByteArrayLiteral("%PDF-1.4 the page printed before\n%%EOF\n");
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-}
 
 // What stands in a folder besides its own entries, temporary files included.
 QStringList entries(const QString& folder)
@@ -284,7 +276,7 @@ void TestPrinting::pdfPathsThatAreNoPlainFileAreLeftAlone()
     toolkit::QtPrintJob job(path);
     QVERIFY(!job.begin());
     QVERIFY2(job.error().contains(path) && job.error().contains(told), qPrintable(job.error()));
-    QCOMPARE(contents(victim), previousPage);
+    QCOMPARE(fileBytes(victim), previousPage);
     QCOMPARE(entries(folder.path()), before);
 }
 
@@ -301,10 +293,10 @@ void TestPrinting::aNewPageReplacesThePreviousOneWhole()
     toolkit::QtPrintJob job(pdf);
     QVERIFY(job.begin());
     printSummary(job, QStringLiteral("Ann"), 1);
-    QCOMPARE(contents(pdf), previousPage);
+    QCOMPARE(fileBytes(pdf), previousPage);
     QVERIFY(job.end());
 
-    const QByteArray page = contents(pdf);
+    const QByteArray page = fileBytes(pdf);
     QVERIFY(page.startsWith("%PDF-"));
     QVERIFY(page.trimmed().endsWith("%%EOF"));
     QVERIFY(pdfText(pdf).contains(QLatin1String("Done by Ann in 1 go")));
@@ -326,7 +318,7 @@ void TestPrinting::aPageThatCannotBeWrittenWholeKeepsThePreviousOne()
         QVERIFY(!job.end());
     }
     QVERIFY2(job.error().contains(pdf), qPrintable(job.error()));
-    QCOMPARE(contents(pdf), previousPage);
+    QCOMPARE(fileBytes(pdf), previousPage);
     QCOMPARE(entries(folder.path()), QStringList{QStringLiteral("summary.pdf")});
 }
 

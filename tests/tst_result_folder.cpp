@@ -12,6 +12,7 @@
 #include "support/pdf.h"
 #include "support/program.h"
 #include "support/recording_print_job.h"
+#include "support/text_file.h"
 #include "toolkit/qt_print_job.h"
 #include "wordfill/frmfill.h"
 
@@ -37,23 +38,14 @@ using namespace tallowmere;
 using toolkit::Answer;
 using toolkit::ScreenState;
 
+using tallowmere::test::fileBytes;
+using tallowmere::test::writeFile;
+
 namespace {
 
 const QDateTime christmas(QDate(2026, 12, 25), QTime(14, 3, 7));
 const QString stamp = QStringLiteral("2026-12-25_14-03-07");
 const QString header = QStringLiteral("\uFEFFDate and time,Names,Goes,Verdict,File\r\n");
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // What the folder holds besides the results list: the pages and any scratch left behind.
 QStringList pagesIn(const QString& folder)
@@ -67,7 +59,7 @@ QStringList pagesIn(const QString& folder)
 // The list's lines after its header.
 QStringList linesOf(const QString& list)
 {
-    const QByteArray bytes = readAll(list);
+    const QByteArray bytes = fileBytes(list);
     if (!bytes.startsWith(header.toUtf8()))
         return {QStringLiteral("no header: ") + QString::fromUtf8(bytes)};
     QStringList lines =
@@ -446,9 +438,9 @@ void TestResultFolder::clashGetsANumberAndLeavesTheOldFile()
     folder.removeScratchFolder(scratch);
 
     QCOMPARE(name.value_or(folder.error()), resultFileName(christmas, QStringLiteral("Ann"), 3));
-    QCOMPARE(readAll(folder_.filePath(*name)), QByteArray("the page"));
-    QCOMPARE(readAll(first), QByteArray("the teacher's own"));
-    QCOMPARE(readAll(elsewhere), QByteArray("not for the page"));
+    QCOMPARE(fileBytes(folder_.filePath(*name)), QByteArray("the page"));
+    QCOMPARE(fileBytes(first), QByteArray("the teacher's own"));
+    QCOMPARE(fileBytes(elsewhere), QByteArray("not for the page"));
     QCOMPARE(pagesIn(folder_.path()).size(), 3);
 }
 
@@ -458,7 +450,7 @@ void TestResultFolder::listWithoutItsLastLineBreakIsMended()
     QVERIFY(writeFile(list, "when,who\r\nearlier,Zed"));
     ResultFolderJob job(folder_.path(), {christmas, QStringLiteral("Ann"), 4});
     QVERIFY2(printThrough(job, QStringLiteral("Ann"), 4), qPrintable(job.error()));
-    QCOMPARE(QString::fromUtf8(readAll(list)),
+    QCOMPARE(QString::fromUtf8(fileBytes(list)),
              QStringLiteral("when,who\r\nearlier,Zed\r\n2026-12-25 14:03:07,Ann,4,a bit more "
                             "revision,%1\r\n")
                  .arg(job.fileName()));
@@ -497,7 +489,7 @@ void TestResultFolder::twoProgramsFilingAtOnceKeepEveryPage()
         const QRegularExpressionMatch match = whole.match(line);
         QVERIFY2(match.hasMatch(), qPrintable(line));
         named.insert(match.captured(2));
-        contents.insert(readAll(folder_.filePath(match.captured(2))));
+        contents.insert(fileBytes(folder_.filePath(match.captured(2))));
     }
     QCOMPARE(named.size(), 100);
     const QStringList pages = pagesIn(folder_.path());
@@ -545,7 +537,7 @@ void TestResultFolder::plantedList()
     if (planted == QLatin1String("dangling link"))
         QVERIFY(!QFileInfo::exists(target));
     else if (planted != QLatin1String("fifo") && planted != QLatin1String("folder"))
-        QCOMPARE(readAll(target), QByteArray("the teacher's marks\n"));
+        QCOMPARE(fileBytes(target), QByteArray("the teacher's marks\n"));
 }
 
 void TestResultFolder::folderThatCannotTakeThePage_data()
@@ -621,7 +613,7 @@ void TestResultFolder::listThatCannotGrowTakesThePageBack()
     QVERIFY2(job.error().startsWith(
                  QStringLiteral("The results folder \"%1\" is full.").arg(folder_.path())),
              qPrintable(job.error()));
-    QCOMPARE(readAll(list), earlier);
+    QCOMPARE(fileBytes(list), earlier);
     QCOMPARE(pagesIn(folder_.path()), QStringList());
 }
 
@@ -637,7 +629,7 @@ void TestResultFolder::listHeldByAnotherProgram()
     QVERIFY(!printed);
     QVERIFY2(job.error().contains(QLatin1String("is in use by another program")),
              qPrintable(job.error()));
-    QCOMPARE(readAll(list), header.toUtf8());
+    QCOMPARE(fileBytes(list), header.toUtf8());
     QCOMPARE(pagesIn(folder_.path()), QStringList());
 }
 
@@ -667,7 +659,7 @@ void TestResultFolder::pupilsOwnAccountAddsToAWriteOnlyList()
     QCOMPARE(linesOf(list), QStringList({"2026-12-25 14:03:07,Ann,1,Well Done!," + first,
                                          "2026-12-25 14:03:07,Ann,2,not bad at all," + second}));
     QCOMPARE(QFileInfo(folder_.filePath(second)).ownerId(), nobody);
-    QCOMPARE(readAll(folder_.filePath(second)), QByteArray("pupil 1"));
+    QCOMPARE(fileBytes(folder_.filePath(second)), QByteArray("pupil 1"));
 }
 
 void TestResultFolder::scratchSwappedForALinkLeavesItsTargetAlone()
@@ -680,7 +672,8 @@ void TestResultFolder::scratchSwappedForALinkLeavesItsTargetAlone()
     QVERIFY(writeFile(elsewhere.filePath(QStringLiteral("page.pdf")), "someone's own"));
     QVERIFY(QFile::link(elsewhere.path(), scratch));
     folder.removeScratchFolder(scratch);
-    QCOMPARE(readAll(elsewhere.filePath(QStringLiteral("page.pdf"))), QByteArray("someone's own"));
+    QCOMPARE(fileBytes(elsewhere.filePath(QStringLiteral("page.pdf"))),
+             QByteArray("someone's own"));
 }
 
 void TestResultFolder::failedPrintJob_data()

@@ -14,4 +14,18 @@ inline QString readTextFile(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
+// A file's bytes; empty when it cannot be read.
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Writes a file whole, replacing what it held; false when any of it could not be written.
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 } // namespace tallowmere::test
