@@ -19,7 +19,6 @@ std::function<std::unique_ptr<PrintJob>()>& factory()
     return f;
 }
 
-
 constexpr int dotsPerInch = 1200;
 
 } // namespace
@@ -202,6 +201,8 @@ QString QtPrintJob::describe(const CupsResult& result)
     switch (result.outcome) {
     case Outcome::Printed:
         return {};
+    case Outcome::NotInstalled:
+        return result.problem;
     case Outcome::NoPrintSystem:
         return tr("The print system of this computer is not running, so no printer can be "
                   "reached.");
