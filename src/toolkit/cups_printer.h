@@ -24,8 +24,8 @@ struct CupsResult {
     };
 
     Outcome outcome = Outcome::NoAnswer;
-    QString queue;   // the default printer's name, once it is known
-    QString problem; // why the print system's library cannot be used, when it is not installed
+    QString queue{};   // the default printer's name, once it is known
+    QString problem{}; // why the print system's library cannot be used, when it is not installed
 };
 
 // How long a page may take to reach the print system and be watched there, in all.
