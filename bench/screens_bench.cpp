@@ -13,6 +13,7 @@
 #include "shell/frmintro.h"
 #include "shell/mditallowmere.h"
 #include "state/screen_flow.h"
+#include "toolkit/fonts.h"
 #include "wordfill/frmfill.h"
 #include "wordfill/frmwrbla.h"
 
@@ -272,6 +273,9 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
+    // The glyph cache as the program's own start leaves it, or large captions at 2x and 3x
+    // would be drawn as outlines at every paint, as the program never draws them.
+    toolkit::raiseGlyphCacheLimit();
     QApplication app(argc, argv);
     quietPlatformNotes();
 

@@ -1,12 +1,13 @@
 // Timer accuracy in the running program: the word list's ramp on the word-fill screen, and the
 // wink of the congratulations screen, each measured against its schedule while the program's
 // event loop runs as it does for a pupil.
+#include "app/startup.h"
 #include "figures.h"
 #include "program_in_process.h"
 #include "reward/frmsmile.h"
 #include "shell/frmintro.h"
 #include "state/screen_flow.h"
-#include "app/startup.h"
+#include "toolkit/fonts.h"
 #include "wordfill/frmfill.h"
 
 #include <QApplication>
@@ -291,6 +292,9 @@ int main(int argc, char** argv)
     const Options options = parse(argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The glyph cache as the program's own start leaves it, or large captions at 2x and 3x
+    // would be drawn as outlines at every paint, as the program never draws them.
+    toolkit::raiseGlyphCacheLimit();
     QApplication app(argc, argv);
     quietPlatformNotes();
     prepareApplication();
