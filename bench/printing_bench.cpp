@@ -85,7 +85,7 @@ int timeOneBox()
     runEventLoopFor(welcomeIdleMs);
     congratulationsUp();
     FirstBoxPaint box;
-    FrmSmiley* smiley = loadedScreen<FrmSmiley>();
+    auto* smiley = loadedScreen<FrmSmiley>();
     const double start = clockMs();
     QTest::mouseClick(smiley->Command3D1, Qt::LeftButton);
     if (box.paintedAt < 0)
@@ -134,6 +134,7 @@ Derivations timeDerivations(int runs)
     Derivations result;
     result.firstMs = timeOneDerivation();
     std::vector<double> samples;
+    samples.reserve(static_cast<size_t>(runs));
     for (int run = 0; run < runs; ++run)
         samples.push_back(timeOneDerivation());
     result.ms = spreadOf(samples);
