@@ -11,6 +11,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -65,12 +67,24 @@ QWidget* welcomeChild(bool welcomeFonts)
     return child;
 }
 
+bool askedFor(int argc, char** argv, const char* option)
+{
+    return std::any_of(argv + 1, argv + argc,
+                       [option](const char* arg) { return std::strcmp(arg, option) == 0; });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const bool welcomeFonts = askedFor(argc, argv, "--welcome-typefaces");
+    // Drawing the same typefaces as the program means drawing them the same way: the program
+    // caches glyphs up to 256 pixels (toolkit::raiseGlyphCacheLimit), where Qt would draw a
+    // title above 64 device pixels (the welcome title at 2x and 3x) as outlines at every paint.
+    // Set here rather than linked, so that the baseline stays a bare Qt program.
+    if (welcomeFonts && !qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
+        qputenv("QT_MAX_CACHED_GLYPH_SIZE", QByteArrayLiteral("256"));
     QApplication app(argc, argv);
-    const bool welcomeFonts = app.arguments().contains(QStringLiteral("--welcome-typefaces"));
 
     QMainWindow window;
     window.setWindowTitle(QObject::tr("Tallowmere"));

@@ -13,6 +13,7 @@
 #include "shell/frmintro.h"
 #include "shell/mditallowmere.h"
 #include "state/screen_flow.h"
+#include "toolkit/fonts.h"
 #include "wordfill/frmfill.h"
 #include "wordfill/frmwrbla.h"
 
@@ -252,10 +253,14 @@ std::vector<Verdict> moveVerdicts(const QString& self, int coldRuns, double scal
         const ColdResult cold = timeColdMove(self, static_cast<int>(i), coldRuns, scale);
         std::printf("  %-60s %9.3f %9.3f %9.3f %9.3f %8d\n", moves[i].name.c_str(), cold.ms.median,
                     cold.ms.max, warm->second.median, warm->second.max, cold.painted);
-        const double worst = std::max(cold.ms.max, warm->second.max);
-        verdicts.push_back({format("%s %s", moves[i].name.c_str(), scaleTag(scale).c_str()),
-                            format("worst %.2f ms (cold med %.2f)", worst, cold.ms.median),
-                            format("<= %.0f ms", frameMs), worst <= frameMs});
+        // Each cold sample is the first Show of the move's screen in its process.
+        verdicts.push_back(
+            {format("first Show, cold: %s %s", moves[i].name.c_str(), scaleTag(scale).c_str()),
+             format("max %.2f ms (med %.2f)", cold.ms.max, cold.ms.median),
+             format("< %.0f ms", frameMs), cold.ms.max < frameMs});
+        verdicts.push_back({format("warm: %s %s", moves[i].name.c_str(), scaleTag(scale).c_str()),
+                            format("max %.2f ms (med %.2f)", warm->second.max, warm->second.median),
+                            format("< %.0f ms", frameMs), warm->second.max < frameMs});
     }
     return verdicts;
 }
@@ -268,6 +273,9 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
+    // The glyph cache as the program's own start leaves it, or large captions at 2x and 3x
+    // would be drawn as outlines at every paint, as the program never draws them.
+    toolkit::raiseGlyphCacheLimit();
     QApplication app(argc, argv);
     quietPlatformNotes();
 

@@ -8,6 +8,7 @@
 #include "support/recording_print_job.h"
 #include "support/scripted_dialogs.h"
 #include "support/text_file.h"
+#include "toolkit/cups_library.h"
 #include "toolkit/qt_print_job.h"
 #include "toolkit/twips.h"
 
@@ -57,6 +58,7 @@ private slots:
     void aNewPageReplacesThePreviousOneWhole();
     void aPageThatCannotBeWrittenWholeKeepsThePreviousOne();
     void aPrintServerThatNeverAnswersIsGivenUpOn();
+    void aComputerWithoutThePrintSystemSaysPrintingIsNotInstalled();
 
     void deliveredPasswordIsRightAndCaseMatters_data();
     void deliveredPasswordIsRightAndCaseMatters();
@@ -361,6 +363,21 @@ void TestPrinting::aPrintServerThatNeverAnswersIsGivenUpOn()
     QVERIFY(smiley.Command3D3->isEnabled());
     QCOMPARE(smiley.Label2->caption(),
              QStringLiteral("Now use the buttons to choose what to do next."));
+}
+
+// Without the print system's library the page goes nowhere, nothing is asked of a server, and
+// the pupil is told that printing is not installed rather than that a printer failed.
+void TestPrinting::aComputerWithoutThePrintSystemSaysPrintingIsNotInstalled()
+{
+    const toolkit::CupsLibrary missing(QStringLiteral("tallowmere-no-such-print-system"), 2);
+    QVERIFY(!missing.usable());
+    const toolkit::CupsResult result = toolkit::sendToDefaultPrinter(
+        "%PDF-1.4\n%%EOF\n", std::chrono::milliseconds{2000}, missing);
+    QCOMPARE(result.outcome, toolkit::CupsResult::Outcome::NotInstalled);
+    const QString told = toolkit::QtPrintJob::describe(result);
+    QVERIFY2(told.startsWith(QLatin1String("Printing is not installed on this computer")),
+             qPrintable(told));
+    QVERIFY2(told.contains(QLatin1String("tallowmere-no-such-print-system")), qPrintable(told));
 }
 
 void TestPrinting::deliveredPasswordIsRightAndCaseMatters_data()

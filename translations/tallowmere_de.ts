@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CupsLibrary</name>
+    <message>
+        <source>Printing is not installed on this computer: the print system&apos;s library cannot be loaded (%1).</source>
+        <comment>%1 is the loader&apos;s own reason, such as a missing file</comment>
+        <translation>Auf diesem Computer ist das Drucken nicht eingerichtet: Die Bibliothek des Drucksystems kann nicht geladen werden (%1).</translation>
+    </message>
+    <message>
+        <source>Printing is not installed properly on this computer: the print system&apos;s library %1 lacks %2.</source>
+        <comment>%1 is the library&apos;s file, %2 the names of its missing parts</comment>
+        <translation>Das Drucken ist auf diesem Computer nicht richtig eingerichtet: In der Bibliothek %1 des Drucksystems fehlt %2.</translation>
+    </message>
+</context>
+<context>
     <name>KeyDerivation</name>
     <message>
         <source>The OpenSSL library libcrypto.so.3 (package libssl3) cannot be loaded: %1</source>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CupsLibrary</name>
+    <message>
+        <source>Printing is not installed on this computer: the print system&apos;s library cannot be loaded (%1).</source>
+        <comment>%1 is the loader&apos;s own reason, such as a missing file</comment>
+        <translation>L&apos;impression n&apos;est pas installée sur cet ordinateur : la bibliothèque du système d&apos;impression ne peut pas être chargée (%1).</translation>
+    </message>
+    <message>
+        <source>Printing is not installed properly on this computer: the print system&apos;s library %1 lacks %2.</source>
+        <comment>%1 is the library&apos;s file, %2 the names of its missing parts</comment>
+        <translation>L&apos;impression n&apos;est pas correctement installée sur cet ordinateur : il manque %2 dans la bibliothèque %1 du système d&apos;impression.</translation>
+    </message>
+</context>
+<context>
     <name>KeyDerivation</name>
     <message>
         <source>The OpenSSL library libcrypto.so.3 (package libssl3) cannot be loaded: %1</source>

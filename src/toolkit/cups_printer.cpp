@@ -1,9 +1,10 @@
 #include "cups_printer.h"
 
+#include "cups_library.h"
+
 #include <QThread>
 #include <QTimer>
 #include <cerrno>
-#include <cups/cups.h>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -40,13 +41,16 @@ int keepWaiting(http_t*, void* deadline)
 }
 
 struct CloseConnection {
-    void operator()(http_t* http) const { httpClose(http); }
+    const CupsLibrary* cups;
+    void operator()(http_t* http) const { cups->close(http); }
 };
 struct DeleteIpp {
-    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+    const CupsLibrary* cups;
+    void operator()(ipp_t* ipp) const { cups->deleteIpp(ipp); }
 };
 struct FreeDest {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+    const CupsLibrary* cups;
+    void operator()(cups_dest_t* dest) const { cups->freeDests(1, dest); }
 };
 using Connection = std::unique_ptr<http_t, CloseConnection>;
 using Ipp = std::unique_ptr<ipp_t, DeleteIpp>;
@@ -55,13 +59,18 @@ using Dest = std::unique_ptr<cups_dest_t, FreeDest>;
 // One talk with the print system about one page, every request of it held to one deadline.
 class PrintSystemTalk {
 public:
-    explicit PrintSystemTalk(milliseconds bound) : deadline_{Clock::now() + bound} {}
+    PrintSystemTalk(const CupsLibrary& cups, milliseconds bound)
+        : cups_(cups), deadline_{Clock::now() + bound}, http_(nullptr, {&cups}),
+          dest_(nullptr, {&cups})
+    {
+    }
 
     CupsResult send(const QByteArray& pdf);
 
 private:
     bool connect();
-    bool timedOut() const { return deadline_.passed() || httpError(http_.get()) == ETIMEDOUT; }
+    bool timedOut() const { return deadline_.passed() || cups_.error(http_.get()) == ETIMEDOUT; }
+    Ipp held(ipp_t* ipp) const { return Ipp(ipp, {&cups_}); }
     Outcome whyNotSent() const;
     Outcome stateBeforeSending() const;
     bool findQueueAddress();
@@ -73,6 +82,7 @@ private:
     ipp_t* request(ipp_op_t operation, About about) const;
     const char* option(const char* name) const;
 
+    const CupsLibrary& cups_;
     Deadline deadline_;
     Connection http_;
     Dest dest_;
@@ -84,26 +94,27 @@ private:
 bool PrintSystemTalk::connect()
 {
     int cancel = 0;
-    http_.reset(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                             deadline_.millisecondsLeft(), &cancel));
+    http_.reset(cups_.connect(cups_.server(), cups_.port(), nullptr, AF_UNSPEC, cups_.encryption(),
+                              1, deadline_.millisecondsLeft(), &cancel));
     if (!http_)
         return false;
-    httpSetTimeout(http_.get(), 0.25, keepWaiting, &deadline_);
+    cups_.setTimeout(http_.get(), 0.25, keepWaiting, &deadline_);
     return true;
 }
 
 const char* PrintSystemTalk::option(const char* name) const
 {
-    return cupsGetOption(name, dest_->num_options, dest_->options);
+    return cups_.getOption(name, dest_->num_options, dest_->options);
 }
 
 ipp_t* PrintSystemTalk::request(ipp_op_t operation, About about) const
 {
-    ipp_t* r = ippNewRequest(operation);
-    ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri_.constData());
-    ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ipp_t* r = cups_.newRequest(operation);
+    cups_.addString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri_.constData());
+    cups_.addString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                    cups_.user());
     if (about == About::Job)
-        ippAddInteger(r, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId_);
+        cups_.addInteger(r, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId_);
     return r;
 }
 
@@ -120,27 +131,27 @@ Outcome PrintSystemTalk::stateBeforeSending() const
 
 Outcome PrintSystemTalk::printJob(const QByteArray& pdf)
 {
-    Ipp job(request(IPP_OP_PRINT_JOB, About::Printer));
-    ippAddString(job.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "Tallowmere");
-    ippAddString(job.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
-                 "application/pdf");
+    const Ipp job = held(request(IPP_OP_PRINT_JOB, About::Printer));
+    cups_.addString(job.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "Tallowmere");
+    cups_.addString(job.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                    "application/pdf");
     // The length of the body is that of the request and the page together.
-    const size_t length = ippLength(job.get()) + size_t(pdf.size());
-    if (cupsSendRequest(http_.get(), job.get(), resource_.constData(), length) !=
+    const size_t length = cups_.length(job.get()) + size_t(pdf.size());
+    if (cups_.sendRequest(http_.get(), job.get(), resource_.constData(), length) !=
             HTTP_STATUS_CONTINUE ||
-        cupsWriteRequestData(http_.get(), pdf.constData(), size_t(pdf.size())) !=
+        cups_.writeRequestData(http_.get(), pdf.constData(), size_t(pdf.size())) !=
             HTTP_STATUS_CONTINUE)
         return whyNotSent();
-    const Ipp response(cupsGetResponse(http_.get(), resource_.constData()));
+    const Ipp response = held(cups_.getResponse(http_.get(), resource_.constData()));
     if (!response)
         return whyNotSent();
-    const ipp_status_t status = ippGetStatusCode(response.get());
+    const ipp_status_t status = cups_.getStatusCode(response.get());
     if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
         return Outcome::NotAccepting;
-    ipp_attribute_t* id = ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER);
+    ipp_attribute_t* id = cups_.findAttribute(response.get(), "job-id", IPP_TAG_INTEGER);
     if (status > IPP_STATUS_OK_EVENTS_COMPLETE || !id)
         return Outcome::Failed;
-    jobId_ = ippGetInteger(id, 0);
+    jobId_ = cups_.getInteger(id, 0);
     return Outcome::Printed;
 }
 
@@ -148,29 +159,29 @@ Outcome PrintSystemTalk::whyNotSent() const
 {
     if (timedOut())
         return Outcome::NoAnswer;
-    return cupsLastError() == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS ? Outcome::NotAccepting
-                                                                  : Outcome::Failed;
+    return cups_.lastError() == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS ? Outcome::NotAccepting
+                                                                    : Outcome::Failed;
 }
 
 // One enum attribute of the printer or the job, or nothing when the print system gave none.
 std::optional<int> PrintSystemTalk::ask(About about, const char* attribute)
 {
-    Ipp asked(request(
+    Ipp asked = held(request(
         about == About::Job ? IPP_OP_GET_JOB_ATTRIBUTES : IPP_OP_GET_PRINTER_ATTRIBUTES, about));
-    ippAddString(asked.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 attribute);
-    const Ipp response(cupsDoRequest(http_.get(), asked.release(), resource_.constData()));
+    cups_.addString(asked.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                    nullptr, attribute);
+    const Ipp response = held(cups_.doRequest(http_.get(), asked.release(), resource_.constData()));
     ipp_attribute_t* value =
-        response ? ippFindAttribute(response.get(), attribute, IPP_TAG_ENUM) : nullptr;
+        response ? cups_.findAttribute(response.get(), attribute, IPP_TAG_ENUM) : nullptr;
     if (!value)
         return std::nullopt;
-    return ippGetInteger(value, 0);
+    return cups_.getInteger(value, 0);
 }
 
 void PrintSystemTalk::cancelJob()
 {
-    ippDelete(
-        cupsDoRequest(http_.get(), request(IPP_OP_CANCEL_JOB, About::Job), resource_.constData()));
+    cups_.deleteIpp(cups_.doRequest(http_.get(), request(IPP_OP_CANCEL_JOB, About::Job),
+                                    resource_.constData()));
 }
 
 // A job the print system holds back, stops or gives up on within the first moments did not
@@ -203,12 +214,12 @@ bool PrintSystemTalk::findQueueAddress()
     if (const char* supported = option("printer-uri-supported"))
         qstrncpy(uri, supported, sizeof uri);
     else
-        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
-                         ippPort(), "/printers/%s", dest_->name);
+        cups_.assembleUri(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                          cups_.port(), QByteArray("/printers/").append(dest_->name).constData());
     char scheme[32], user[256], host[256], resource[HTTP_MAX_URI];
     int port = 0;
-    if (httpSeparateURI(HTTP_URI_CODING_ALL, uri, scheme, sizeof scheme, user, sizeof user, host,
-                        sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK)
+    if (cups_.separateUri(HTTP_URI_CODING_ALL, uri, scheme, sizeof scheme, user, sizeof user, host,
+                          sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK)
         return false;
     uri_ = uri;
     resource_ = resource;
@@ -217,9 +228,11 @@ bool PrintSystemTalk::findQueueAddress()
 
 CupsResult PrintSystemTalk::send(const QByteArray& pdf)
 {
+    if (!cups_.usable())
+        return {Outcome::NotInstalled, {}};
     if (!connect())
         return {deadline_.passed() ? Outcome::NoAnswer : Outcome::NoPrintSystem, {}};
-    dest_.reset(cupsGetNamedDest(http_.get(), nullptr, nullptr));
+    dest_.reset(cups_.getNamedDest(http_.get(), nullptr, nullptr));
     if (!dest_)
         return {timedOut() ? Outcome::NoAnswer : Outcome::NoPrinter, {}};
     const QString queue = QString::fromUtf8(dest_->name);
@@ -237,7 +250,16 @@ CupsResult PrintSystemTalk::send(const QByteArray& pdf)
 
 CupsResult sendToDefaultPrinter(const QByteArray& pdf, milliseconds bound)
 {
-    return PrintSystemTalk(bound).send(pdf);
+    return sendToDefaultPrinter(pdf, bound, CupsLibrary::system());
+}
+
+CupsResult sendToDefaultPrinter(const QByteArray& pdf, milliseconds bound,
+                                const CupsLibrary& library)
+{
+    CupsResult result = PrintSystemTalk(library, bound).send(pdf);
+    if (result.outcome == Outcome::NotInstalled)
+        result.problem = library.problem();
+    return result;
 }
 
 void startSendingToDefaultPrinter(const QByteArray& pdf, QObject* context,

@@ -8,10 +8,13 @@
 
 namespace toolkit {
 
+class CupsLibrary;
+
 // What became of a page sent to the print system's default printer.
 struct CupsResult {
     enum class Outcome {
         Printed,
+        NotInstalled,
         NoPrintSystem,
         NoPrinter,
         NotAccepting,
@@ -21,7 +24,8 @@ struct CupsResult {
     };
 
     Outcome outcome = Outcome::NoAnswer;
-    QString queue; // the default printer's name, once it is known
+    QString queue{};   // the default printer's name, once it is known
+    QString problem{}; // why the print system's library cannot be used, when it is not installed
 };
 
 // How long a page may take to reach the print system and be watched there, in all.
@@ -33,6 +37,9 @@ inline constexpr std::chrono::milliseconds printerAnswerBound{10000};
 // most, so it belongs off the GUI thread.
 CupsResult sendToDefaultPrinter(const QByteArray& pdf,
                                 std::chrono::milliseconds bound = printerAnswerBound);
+// The same through a library of the caller's choice rather than the system's libcups.
+CupsResult sendToDefaultPrinter(const QByteArray& pdf, std::chrono::milliseconds bound,
+                                const CupsLibrary& library);
 
 // Sends the page on a thread of its own and calls `done` once, on this thread and while
 // `context` lives, with the result; a print system that has not finished within a little more

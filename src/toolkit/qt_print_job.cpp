@@ -201,6 +201,8 @@ QString QtPrintJob::describe(const CupsResult& result)
     switch (result.outcome) {
     case Outcome::Printed:
         return {};
+    case Outcome::NotInstalled:
+        return result.problem;
     case Outcome::NoPrintSystem:
         return tr("The print system of this computer is not running, so no printer can be "
                   "reached.");
