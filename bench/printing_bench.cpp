@@ -8,7 +8,6 @@
 #include "reward/key_derivation.h"
 #include "reward/print_password.h"
 #include "state/screen_flow.h"
-#include "toolkit/fonts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -146,12 +145,7 @@ Derivations timeDerivations(int runs)
 int main(int argc, char** argv)
 {
     const Options options = takeOptions(argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
-    // The glyph cache as the program's own start leaves it, or large captions at 2x and 3x
-    // would be drawn as outlines at every paint, as the program never draws them.
-    toolkit::raiseGlyphCacheLimit();
+    prepareBenchmarkProcess(options.scale);
     QApplication app(argc, argv);
     quietPlatformNotes();
 

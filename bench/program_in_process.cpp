@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "state/pupil_state.h"
+#include "toolkit/fonts.h"
 #include "toolkit/screens.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,15 @@ void withoutPlatformNotes(QtMsgType type, const QMessageLogContext& context, con
 void quietPlatformNotes()
 {
     defaultHandler = qInstallMessageHandler(withoutPlatformNotes);
+}
+
+void prepareBenchmarkProcess(double scale)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (scale > 0)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    toolkit::raiseGlyphCacheLimit();
 }
 
 void startProgramAfresh()

@@ -5,6 +5,12 @@
 
 // The real program inside the benchmark's own process, driven through its screen operations.
 
+// What the process must hold before its application object exists, as the program's own start
+// leaves it: the offscreen platform unless another is asked for, and the raised glyph cache, or
+// large captions at 2x and 3x would be drawn as outlines at every paint, as the program never
+// draws them. A scale above 0 also runs the whole process at that scale.
+void prepareBenchmarkProcess(double scale = 0);
+
 // Starts the program afresh: main window, welcome screen, shared values at their start values.
 // End only closes the screens; the benchmark's process goes on.
 void startProgramAfresh();

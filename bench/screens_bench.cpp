@@ -13,7 +13,6 @@
 #include "shell/frmintro.h"
 #include "shell/mditallowmere.h"
 #include "state/screen_flow.h"
-#include "toolkit/fonts.h"
 #include "wordfill/frmfill.h"
 #include "wordfill/frmwrbla.h"
 
@@ -270,12 +269,7 @@ std::vector<Verdict> moveVerdicts(const QString& self, int coldRuns, double scal
 int main(int argc, char** argv)
 {
     const Options options = takeOptions(argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
-    // The glyph cache as the program's own start leaves it, or large captions at 2x and 3x
-    // would be drawn as outlines at every paint, as the program never draws them.
-    toolkit::raiseGlyphCacheLimit();
+    prepareBenchmarkProcess(options.scale);
     QApplication app(argc, argv);
     quietPlatformNotes();
 

@@ -7,7 +7,6 @@
 #include "reward/frmsmile.h"
 #include "shell/frmintro.h"
 #include "state/screen_flow.h"
-#include "toolkit/fonts.h"
 #include "wordfill/frmfill.h"
 
 #include <QApplication>
@@ -290,11 +289,7 @@ std::vector<Verdict> winkVerdicts(FrmSmiley& smiley, int winks, double firstTick
 int main(int argc, char** argv)
 {
     const Options options = parse(argc, argv);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The glyph cache as the program's own start leaves it, or large captions at 2x and 3x
-    // would be drawn as outlines at every paint, as the program never draws them.
-    toolkit::raiseGlyphCacheLimit();
+    prepareBenchmarkProcess();
     QApplication app(argc, argv);
     quietPlatformNotes();
     prepareApplication();
