@@ -7,7 +7,7 @@
 # libcups sends the page to the printer.
 build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev
                 libqt6svg6 fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-                libssl3 libcups2-dev)
+                libssl3 libcups2-dev libfontconfig-dev)
 
 # What scripts/package needs beyond the build: dpkg-shlibdeps for the package's library
 # dependencies, the checkers of the menu entry and the metadata, lintian, and man for the

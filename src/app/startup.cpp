@@ -10,6 +10,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picture_cache.h"
+#include "toolkit/pictures_ahead.h"
 #include "toolkit/print_job.h"
 #include "toolkit/process_state.h"
 #include "toolkit/program_style.h"
@@ -21,6 +22,7 @@
 #include <QLibrary>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
@@ -179,9 +181,11 @@ void prepareApplication()
     installMoveTable();
 }
 
-void startTallowmere()
+void startTallowmere(const toolkit::FontConfigurationLoad* fontConfiguration)
 {
     auto* frame = new MDITallowmere();
+    if (fontConfiguration)
+        fontConfiguration->wait();
     toolkit::Screens::instance().setHost(frame);
     toolkit::Screens::instance().setEndAction([] { QCoreApplication::exit(0); });
     frame->show();
@@ -250,6 +254,7 @@ int runTallowmere(int argc, char** argv)
 {
     if (terminalOnly(argc, argv))
         return runTerminalCommand(argc, argv);
+    toolkit::FontConfigurationLoad fontConfiguration;
     if (const QString problem = displayProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "tallowmere: %s\n", problem.toLocal8Bit().constData());
         return EXIT_FAILURE;
@@ -261,7 +266,10 @@ int runTallowmere(int argc, char** argv)
     Options options;
     options.parser.process(app);
 
-    startTallowmere();
+    const toolkit::PicturesAhead welcomePictures(
+        FrmIntro::firstFramePictures(), QGuiApplication::primaryScreen()->devicePixelRatio(),
+        &fontConfiguration);
+    startTallowmere(&fontConfiguration);
     if (options.parser.isSet(options.quitAfterStart))
         QTimer::singleShot(0, &app, [] { endProgram(); });
     return app.exec();

@@ -2,6 +2,10 @@
 
 class QLocale;
 
+namespace toolkit {
+class FontConfigurationLoad;
+}
+
 namespace tallowmere {
 
 // The application's name, maker and version.
@@ -23,8 +27,9 @@ void installTranslations(const QLocale& locale);
 // and no translation.
 void resetProgramState();
 
-// Program start: the main window opens with the welcome screen maximised inside it.
-void startTallowmere();
+// Program start: the main window opens with the welcome screen maximised inside it. A font
+// configuration still being read is waited for before the window is first laid out.
+void startTallowmere(const toolkit::FontConfigurationLoad* fontConfiguration = nullptr);
 
 // What main() does: the application, its start and its event loop.
 int runTallowmere(int argc, char** argv);

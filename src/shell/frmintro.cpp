@@ -12,12 +12,16 @@
 #include <QFontMetricsF>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
 
 namespace tallowmere {
 
 using namespace toolkit;
 
 namespace {
+
+const QString programIcon = QStringLiteral(":/assets/tallowmere.svg");
+const QString farmScene = QStringLiteral(":/assets/farm_scene.svg");
 
 FormDesign formDesign()
 {
@@ -26,7 +30,7 @@ FormDesign formDesign()
         .caption = FrmIntro::tr("Welcome!"),
         .geometry = {60, 645, 9420, 6450},
         .background = colour(0x00FFFF00),
-        .icon = QStringLiteral(":/assets/tallowmere.svg"),
+        .icon = programIcon,
         .document = true,
     };
 }
@@ -72,6 +76,9 @@ void drawPointer(QPainter& p, QPointF tip)
     p.drawPolygon(shape);
 }
 
+constexpr QSize reverseArrowPictureSize(93, 41);
+constexpr QSize nextButtonPictureSize(110, 49);
+
 // A picture of the diagram's "Reverse Arrow" button being clicked. Below the button the
 // picture is clear, so the words of the text that run under it read on.
 void drawReverseArrowPicture(QPainter& p)
@@ -114,6 +121,18 @@ FrmIntro::FrmIntro() : Form(formDesign())
     txtName->setFocus();
 }
 
+QList<AheadPicture> FrmIntro::firstFramePictures()
+{
+    // The icon as the window's title bar draws it.
+    const int iconSize = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
+    return {
+        {.svg = farmScene},
+        {.svg = programIcon, .logicalSize = QSizeF(iconSize, iconSize)},
+        {.drawing = drawReverseArrowPicture, .logicalSize = reverseArrowPictureSize},
+        {.drawing = drawNextButtonPicture, .logicalSize = nextButtonPictureSize},
+    };
+}
+
 void FrmIntro::createControls()
 {
     Surface* s = client();
@@ -121,8 +140,7 @@ void FrmIntro::createControls()
 
     // Window controls first; they lie above every drawn item whatever the order.
     Panel3D2 = new Panel3D(s, {.rect = {690, 4620, 1935, 1455}});
-    Image2 = new Image(Panel3D2, {.rect = {255, 255, 1395, 960},
-                                  .picture = {.svg = QStringLiteral(":/assets/farm_scene.svg")}});
+    Image2 = new Image(Panel3D2, {.rect = {255, 255, 1395, 960}, .picture = {.svg = farmScene}});
     pnZelbrook = new Panel3D(s, {.rect = {3690, 1335, 2055, 375},
                                  //: The maker's name and year on a small panel.
                                  .caption = tr("Zelbrook 1995"),
@@ -146,10 +164,12 @@ void FrmIntro::createControls()
                               .caption = checkText(),
                               .font = times(16.5),
                               .transparent = true});
-    Image3 = new Image(s, {.rect = {750, 2655, 1395, 615},
-                           .picture = {.drawing = drawReverseArrowPicture, .size = {93, 41}}});
-    Image1 = new Image(s, {.rect = {3900, 3015, 1650, 735},
-                           .picture = {.drawing = drawNextButtonPicture, .size = {110, 49}}});
+    Image3 = new Image(
+        s, {.rect = {750, 2655, 1395, 615},
+            .picture = {.drawing = drawReverseArrowPicture, .size = reverseArrowPictureSize}});
+    Image1 = new Image(
+        s, {.rect = {3900, 3015, 1650, 735},
+            .picture = {.drawing = drawNextButtonPicture, .size = nextButtonPictureSize}});
     Label1[0] = new Label(s, {.rect = {825, 1890, 7815, 1710},
                               .caption = aimText(),
                               .font = times(16.5),

@@ -2,6 +2,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/pictures_ahead.h"
 
 #include <array>
 
@@ -34,6 +35,9 @@ public:
     // with a word too long to wrap, is cut with "…" so that the box and its buttons stay on the
     // screen, and names that read right to left cannot turn the question round them.
     static QString namesInTheQuestion(const QString& names);
+
+    // The artwork of the screen's first frame, its window icon included, for drawing ahead.
+    static QList<toolkit::AheadPicture> firstFramePictures();
 
 private:
     void createControls();

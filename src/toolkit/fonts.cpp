@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <cmath>
+#include <fontconfig/fontconfig.h>
 
 namespace toolkit {
 
@@ -46,6 +47,24 @@ void raiseGlyphCacheLimit()
 {
     if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
         qputenv("QT_MAX_CACHED_GLYPH_SIZE", QByteArrayLiteral("256"));
+}
+
+FontConfigurationLoad::FontConfigurationLoad()
+    : m_loaded(m_done.get_future().share()), m_loading([this] {
+          FcInit();
+          m_done.set_value();
+      })
+{
+}
+
+FontConfigurationLoad::~FontConfigurationLoad()
+{
+    m_loading.join();
+}
+
+void FontConfigurationLoad::wait() const
+{
+    m_loaded.wait();
 }
 
 FontSpec dialogFont()

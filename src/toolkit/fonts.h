@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 #include <functional>
+#include <future>
+#include <thread>
 
 namespace toolkit {
 
@@ -27,6 +29,26 @@ QFont designFont(const FontSpec& design);
 // are about 100. Raises the limit for this process unless the user has set one. Must run
 // before the application object exists.
 void raiseGlyphCacheLimit();
+
+// Reading the machine's font configuration and its caches is the largest single piece of a
+// start, and nothing asks for a font until the main window is first laid out: this reads it on
+// a thread of its own meanwhile. wait() before the first font is asked for, on any thread; the
+// first question then finds the configuration loaded instead of loading it a second time
+// beside the thread.
+class FontConfigurationLoad {
+public:
+    FontConfigurationLoad();
+    ~FontConfigurationLoad();
+    FontConfigurationLoad(const FontConfigurationLoad&) = delete;
+    FontConfigurationLoad& operator=(const FontConfigurationLoad&) = delete;
+
+    void wait() const;
+
+private:
+    std::promise<void> m_done;
+    std::shared_future<void> m_loaded;
+    std::thread m_loading;
+};
 
 // The font of standard buttons and frame captions on dialog screens.
 FontSpec dialogFont();

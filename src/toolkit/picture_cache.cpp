@@ -1,5 +1,7 @@
 #include "picture_cache.h"
 
+#include "pictures_ahead.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -109,6 +111,8 @@ private:
 
 QSize PictureCache::naturalSize(const QString& svg)
 {
+    if (const std::optional<QSize> drawnAhead = PicturesAhead::naturalSize(svg))
+        return *drawnAhead;
     return renderer(svg).defaultSize();
 }
 
@@ -120,6 +124,12 @@ QPixmap PictureCache::pixmap(const QString& svg, QSizeF logicalSize, qreal devic
     QPixmap pm;
     if (QPixmapCache::find(key, &pm))
         return pm;
+    if (QImage drawnAhead = PicturesAhead::take(svg, device); !drawnAhead.isNull()) {
+        pm = QPixmap::fromImage(std::move(drawnAhead));
+        pm.setDevicePixelRatio(devicePixelRatio);
+        QPixmapCache::insert(key, pm);
+        return pm;
+    }
     pm = QPixmap(device);
     pm.fill(Qt::transparent);
     {

@@ -4,6 +4,7 @@
 #include "twips.h"
 
 #include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -195,6 +196,8 @@ public:
 
 private:
     QRectF pictureArea() const;
+    // A drawing's first paint, when it was drawn ahead at the size and ratio painted at.
+    QImage takeDrawnAhead(const QPainter& painter, const QRectF& area) const;
 
     ImageDesign design_;
 };

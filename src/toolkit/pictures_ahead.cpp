@@ -1,0 +1,176 @@
+#include "pictures_ahead.h"
+
+#include "fonts.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace toolkit {
+
+namespace {
+
+struct Drawing {
+    AheadPicture picture;
+    bool done = false;
+    QSize naturalSize{};
+    QImage image{};
+};
+
+} // namespace
+
+// The set being drawn: the drawing thread fills it in order, the program's thread takes from it.
+struct PicturesAhead::Set {
+    std::mutex mutex;
+    std::condition_variable drawn;
+    std::vector<Drawing> drawings;
+    std::thread drawing;
+};
+
+namespace {
+
+using AheadSet = PicturesAhead::Set;
+
+AheadSet*& setInForce()
+{
+    static AheadSet* set = nullptr;
+    return set;
+}
+
+QImage transparentImage(QSize devicePixels)
+{
+    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// The picture cache's own drawing of an SVG, made into an image of the same format, so that the
+// pixmap made from it holds the very same pixels.
+void drawSvg(Drawing& drawing, qreal devicePixelRatio)
+{
+    QSvgRenderer renderer(drawing.picture.svg);
+    drawing.naturalSize = renderer.defaultSize();
+    const QSizeF logical = drawing.picture.logicalSize.isEmpty() ? QSizeF(drawing.naturalSize)
+                                                                 : drawing.picture.logicalSize;
+    drawing.image = transparentImage((logical * devicePixelRatio).toSize());
+    QPainter painter(&drawing.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(drawing.image.size())));
+}
+
+// A drawing at its natural size, on an image of the ratio the screen paints at.
+void drawDrawing(Drawing& drawing, qreal devicePixelRatio)
+{
+    drawing.naturalSize = drawing.picture.logicalSize.toSize();
+    drawing.image = transparentImage((drawing.picture.logicalSize * devicePixelRatio).toSize());
+    drawing.image.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&drawing.image);
+    drawing.picture.drawing(painter);
+}
+
+void drawAll(AheadSet& set, qreal devicePixelRatio, const FontConfigurationLoad* fontConfiguration)
+{
+    for (std::size_t i = 0;; ++i) {
+        Drawing drawing;
+        {
+            const std::lock_guard lock(set.mutex);
+            if (i == set.drawings.size())
+                return;
+            drawing.picture = set.drawings[i].picture;
+        }
+        if (drawing.picture.drawing) {
+            if (fontConfiguration)
+                fontConfiguration->wait();
+            drawDrawing(drawing, devicePixelRatio);
+        } else {
+            drawSvg(drawing, devicePixelRatio);
+        }
+        drawing.done = true;
+        {
+            const std::lock_guard lock(set.mutex);
+            set.drawings[i] = std::move(drawing);
+        }
+        set.drawn.notify_all();
+    }
+}
+
+// The finished drawing of the set's picture that the test picks out, or none.
+template <typename Picks>
+Drawing* finished(AheadSet& set, std::unique_lock<std::mutex>& lock, Picks picks)
+{
+    const auto found = std::find_if(set.drawings.begin(), set.drawings.end(),
+                                    [&](const Drawing& drawing) { return picks(drawing.picture); });
+    if (found == set.drawings.end())
+        return nullptr;
+    const std::size_t index = found - set.drawings.begin();
+    set.drawn.wait(lock, [&] { return set.drawings[index].done; });
+    return &set.drawings[index];
+}
+
+template <typename Picks> QImage handOver(Picks picks, QSize devicePixels)
+{
+    AheadSet* set = setInForce();
+    if (!set)
+        return {};
+    std::unique_lock lock(set->mutex);
+    Drawing* drawing = finished(*set, lock, picks);
+    if (!drawing || drawing->image.size() != devicePixels)
+        return {};
+    return std::exchange(drawing->image, QImage());
+}
+
+} // namespace
+
+PicturesAhead::PicturesAhead(const QList<AheadPicture>& pictures, qreal devicePixelRatio,
+                             const FontConfigurationLoad* fontConfiguration)
+    : set_(std::make_unique<Set>())
+{
+    // The SVGs first: they need no fonts, so they are drawn while the font configuration loads.
+    for (const AheadPicture& picture : pictures) {
+        if (!picture.drawing)
+            set_->drawings.push_back({.picture = picture});
+    }
+    for (const AheadPicture& picture : pictures) {
+        if (picture.drawing)
+            set_->drawings.push_back({.picture = picture});
+    }
+    set_->drawing = std::thread(drawAll, std::ref(*set_), devicePixelRatio, fontConfiguration);
+    setInForce() = set_.get();
+}
+
+PicturesAhead::~PicturesAhead()
+{
+    if (setInForce() == set_.get())
+        setInForce() = nullptr;
+    set_->drawing.join();
+}
+
+std::optional<QSize> PicturesAhead::naturalSize(const QString& svg)
+{
+    AheadSet* set = setInForce();
+    if (!set)
+        return std::nullopt;
+    std::unique_lock lock(set->mutex);
+    const Drawing* drawing =
+        finished(*set, lock, [&](const AheadPicture& picture) { return picture.svg == svg; });
+    if (!drawing)
+        return std::nullopt;
+    return drawing->naturalSize;
+}
+
+QImage PicturesAhead::take(const QString& svg, QSize devicePixels)
+{
+    return handOver([&](const AheadPicture& picture) { return picture.svg == svg; }, devicePixels);
+}
+
+QImage PicturesAhead::take(PictureDrawing drawing, QSize devicePixels)
+{
+    return handOver([&](const AheadPicture& picture) { return picture.drawing == drawing; },
+                    devicePixels);
+}
+
+} // namespace toolkit

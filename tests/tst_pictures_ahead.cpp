@@ -1,0 +1,224 @@
+#include "shell/frmintro.h"
+#include "support/program.h"
+#include "toolkit/fonts.h"
+#include "toolkit/picture_cache.h"
+#include "toolkit/pictures_ahead.h"
+#include "toolkit/surface.h"
+
+#include <QPainter>
+#include <QPixmapCache>
+#include <QTest>
+#include <algorithm>
+#include <optional>
+#include <thread>
+
+using namespace toolkit;
+
+namespace {
+
+const QString farmScene = QStringLiteral(":/assets/farm_scene.svg");
+const QString programIcon = QStringLiteral(":/assets/tallowmere.svg");
+
+// Antialiased edges over the picture's clear part, over its filled part, and text: what the
+// welcome screen's drawings hold.
+void drawTestPicture(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRectF(0, 0, 60, 20), Qt::yellow);
+    p.setPen(QPen(Qt::black, 1.0));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(40.5, 10.5, 25, 22));
+    p.setFont(designFont(times(9.75, true)));
+    p.drawText(QRectF(2, 2, 56, 16), Qt::AlignCenter, QStringLiteral("Photosynthesis"));
+}
+
+constexpr QSize testPictureSize(70, 36);
+
+// A surface with a label under a drawn picture, the picture's clear part over the label's text.
+struct PictureOverText {
+    Surface surface;
+    Image* image;
+    Label* label;
+
+    PictureOverText()
+    {
+        surface.resize(100, 60);
+        surface.setBackground(Qt::cyan);
+        image =
+            new Image(&surface, {.rect = {150, 150, 1050, 540},
+                                 .picture = {.drawing = drawTestPicture, .size = testPictureSize}});
+        label = new Label(&surface, {.rect = {0, 300, 1500, 600},
+                                     .caption = QStringLiteral("words under the picture"),
+                                     .font = times(13.5),
+                                     .transparent = true});
+    }
+
+    QImage frame(qreal dpr)
+    {
+        QImage image((QSizeF(surface.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        surface.render(&image);
+        return image;
+    }
+};
+
+// The largest difference of any channel of any pixel.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    const QImage first = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage second = b.convertToFormat(QImage::Format_ARGB32);
+    int largest = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x) {
+            largest = std::max(
+                {largest, std::abs(qRed(p[x]) - qRed(q[x])), std::abs(qGreen(p[x]) - qGreen(q[x])),
+                 std::abs(qBlue(p[x]) - qBlue(q[x])), std::abs(qAlpha(p[x]) - qAlpha(q[x]))});
+        }
+    }
+    return largest;
+}
+
+} // namespace
+
+class TestPicturesAhead : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QPixmapCache::clear(); }
+
+    void svgDrawnAheadIsTheSvgDrawnWhenAsked_data();
+    void svgDrawnAheadIsTheSvgDrawnWhenAsked();
+    void aDrawingIsHandedOverOnceAtItsOwnSize();
+    void naturalSizeComesFromTheParseAhead();
+    void theLastSetIsTheOneTakenFrom();
+    void firstPaintFromTheDrawingAheadMatchesLaterPaints();
+    void theWelcomeScreenLooksTheSameDrawnAhead();
+    void theFontConfigurationCanBeWaitedForFromAnyThread();
+};
+
+void TestPicturesAhead::svgDrawnAheadIsTheSvgDrawnWhenAsked_data()
+{
+    QTest::addColumn<QString>("svg");
+    QTest::addColumn<QSizeF>("logicalSize");
+    QTest::addColumn<qreal>("dpr");
+    for (const qreal dpr : {1.0, 2.0, 3.0}) {
+        const QByteArray scale = QByteArray::number(dpr) + "x";
+        QTest::newRow("farm scene, natural size, " + scale) << farmScene << QSizeF() << dpr;
+        QTest::newRow("icon, 16 px, " + scale) << programIcon << QSizeF(16, 16) << dpr;
+    }
+}
+
+void TestPicturesAhead::svgDrawnAheadIsTheSvgDrawnWhenAsked()
+{
+    QFETCH(QString, svg);
+    QFETCH(QSizeF, logicalSize);
+    QFETCH(qreal, dpr);
+    const QSizeF size =
+        logicalSize.isEmpty() ? QSizeF(PictureCache::naturalSize(svg)) : logicalSize;
+    const QImage drawnWhenAsked = PictureCache::pixmap(svg, size, dpr).toImage();
+    QPixmapCache::clear();
+
+    const PicturesAhead ahead({{.svg = svg, .logicalSize = logicalSize}}, dpr);
+    const QPixmap drawnAhead = PictureCache::pixmap(svg, size, dpr);
+    QCOMPARE(drawnAhead.devicePixelRatio(), dpr);
+    // An opaque picture may come as an opaque pixmap: the same pixels, drawn without blending.
+    QCOMPARE(drawnAhead.toImage().convertToFormat(drawnWhenAsked.format()), drawnWhenAsked);
+    // Handed over to the cache: the set keeps no copy of it.
+    QVERIFY(PicturesAhead::take(svg, drawnAhead.size()).isNull());
+}
+
+void TestPicturesAhead::aDrawingIsHandedOverOnceAtItsOwnSize()
+{
+    const PicturesAhead ahead({{.drawing = drawTestPicture, .logicalSize = testPictureSize}}, 2.0);
+    QVERIFY(PicturesAhead::take(drawTestPicture, testPictureSize).isNull());
+    const QImage drawing = PicturesAhead::take(drawTestPicture, testPictureSize * 2);
+    QCOMPARE(drawing.size(), testPictureSize * 2);
+    QCOMPARE(drawing.devicePixelRatio(), 2.0);
+    QVERIFY(PicturesAhead::take(drawTestPicture, testPictureSize * 2).isNull());
+    QVERIFY(PicturesAhead::take(farmScene, testPictureSize * 2).isNull());
+}
+
+void TestPicturesAhead::naturalSizeComesFromTheParseAhead()
+{
+    const QSize parsedHere = PictureCache::naturalSize(farmScene);
+    const PicturesAhead ahead({{.svg = farmScene}}, 1.0);
+    QCOMPARE(PicturesAhead::naturalSize(farmScene), std::optional<QSize>(parsedHere));
+    QCOMPARE(PicturesAhead::naturalSize(programIcon), std::nullopt);
+}
+
+void TestPicturesAhead::theLastSetIsTheOneTakenFrom()
+{
+    const QSize farm = PictureCache::naturalSize(farmScene);
+    {
+        const PicturesAhead first({{.svg = farmScene}}, 1.0);
+        {
+            const PicturesAhead second({{.svg = programIcon}}, 1.0);
+            QVERIFY(PicturesAhead::take(farmScene, farm).isNull());
+        }
+        // The set that went took nothing of the first one's with it, nor left itself in force.
+        QVERIFY(PicturesAhead::take(programIcon, QSize(16, 16)).isNull());
+    }
+    QVERIFY(PicturesAhead::take(farmScene, farm).isNull());
+}
+
+// At the screen's own ratio: the suite runs this test at 1x and at 3x.
+void TestPicturesAhead::firstPaintFromTheDrawingAheadMatchesLaterPaints()
+{
+    PictureOverText screen;
+    const qreal dpr = screen.surface.devicePixelRatioF();
+    const PicturesAhead ahead({{.drawing = drawTestPicture, .logicalSize = testPictureSize}}, dpr);
+    const QImage first = screen.frame(dpr);
+    QVERIFY2(
+        PicturesAhead::take(drawTestPicture, (QSizeF(testPictureSize) * dpr).toSize()).isNull(),
+        "the first paint did not take the drawing made ahead");
+    const QImage later = screen.frame(dpr);
+    // Drawn on a clear image and then laid over the screen, an antialiased edge over the clear
+    // part may round one step apart from one drawn straight on the screen; nothing more.
+    QVERIFY2(largestDifference(first, later) <= 1,
+             qPrintable(QStringLiteral("differs by %1").arg(largestDifference(first, later))));
+}
+
+void TestPicturesAhead::theWelcomeScreenLooksTheSameDrawnAhead()
+{
+    Program program;
+    auto& intro = requireScreen<tallowmere::FrmIntro>();
+    const qreal dpr = intro.devicePixelRatioF();
+    const auto frame = [&] {
+        QImage image((QSizeF(intro.client()->size()) * dpr).toSize(),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        intro.client()->render(&image);
+        return image;
+    };
+    const QImage drawnWhenAsked = frame();
+    QPixmapCache::clear();
+    const PicturesAhead ahead(tallowmere::FrmIntro::firstFramePictures(), dpr);
+    const QImage drawnAhead = frame();
+    for (const AheadPicture& picture : tallowmere::FrmIntro::firstFramePictures()) {
+        if (picture.drawing)
+            QVERIFY(PicturesAhead::take(picture.drawing, (picture.logicalSize * dpr).toSize())
+                        .isNull());
+    }
+    QVERIFY(PicturesAhead::take(farmScene,
+                                (QSizeF(PictureCache::naturalSize(farmScene)) * dpr).toSize())
+                .isNull());
+    QVERIFY2(
+        largestDifference(drawnAhead, drawnWhenAsked) <= 1,
+        qPrintable(
+            QStringLiteral("differs by %1").arg(largestDifference(drawnAhead, drawnWhenAsked))));
+}
+
+void TestPicturesAhead::theFontConfigurationCanBeWaitedForFromAnyThread()
+{
+    // The drawings ahead wait for it beside the program's own thread.
+    const FontConfigurationLoad load;
+    std::thread other([&] { load.wait(); });
+    load.wait();
+    other.join();
+}
+
+QTEST_MAIN(TestPicturesAhead)
+#include "tst_pictures_ahead.moc"
