@@ -131,23 +131,45 @@ void printSpread(const char* program, const char* what, const char* unit, const 
                 program, what, s.median, unit, s.q1, s.q3, s.min, s.max);
 }
 
-// The instructions a program executes from start to end, as callgrind counts them.
-long long instructions(const std::vector<std::string>& program, const std::string& scratch)
+// The instructions a program executes from start to end, as callgrind counts them: on all its
+// threads, and on its main thread alone. The program's start-up threads work beside the main
+// thread, so the main thread's count is the one that stands for the time to the first frame.
+struct Instructions {
+    long long all = 0;
+    long long main = 0;
+};
+
+long long totalOf(const std::string& file)
 {
-    const std::string outFile = scratch + "/callgrind.out";
-    std::vector<std::string> command{"valgrind", "--tool=callgrind",
-                                     "--callgrind-out-file=" + outFile};
-    command.insert(command.end(), program.begin(), program.end());
-    runOnce(command);
-    std::ifstream in(outFile);
+    std::ifstream in(file);
     std::string line;
     long long total = -1;
     while (std::getline(in, line)) {
         if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0)
             total = std::atoll(line.substr(line.find(':') + 1).c_str());
     }
-    std::remove(outFile.c_str());
     return total;
+}
+
+Instructions instructions(const std::vector<std::string>& program, const std::string& scratch)
+{
+    const std::string outFile = scratch + "/callgrind.out";
+    std::vector<std::string> command{"valgrind", "--tool=callgrind", "--separate-threads=yes",
+                                     "--callgrind-out-file=" + outFile};
+    command.insert(command.end(), program.begin(), program.end());
+    runOnce(command);
+    Instructions count;
+    for (int thread = 1;; ++thread) {
+        const std::string file = format("%s-%02d", outFile.c_str(), thread);
+        const long long total = totalOf(file);
+        if (total < 0)
+            break;
+        count.all += total;
+        if (thread == 1)
+            count.main = total;
+        std::remove(file.c_str());
+    }
+    return count;
 }
 
 bool valgrindInstalled()
@@ -224,24 +246,35 @@ int main(int argc, char** argv)
                 std::perror("mkdtemp");
                 return 1;
             }
-            const long long bareCount = instructions(programs[0], scratch);
-            const long long realCount = instructions(programs[1], scratch);
-            const long long fontsCount = instructions(programs[2], scratch);
+            const Instructions bareCount = instructions(programs[0], scratch);
+            const Instructions realCount = instructions(programs[1], scratch);
+            const Instructions fontsCount = instructions(programs[2], scratch);
             rmdir(scratch);
-            const auto over = [realCount](long long base) {
-                return static_cast<double>(realCount) / static_cast<double>(base);
+            const auto ratio = [](long long count, long long base) {
+                return static_cast<double>(count) / static_cast<double>(base);
             };
-            std::printf("  callgrind, instructions from exec to exit: bare Qt %lld, Tallowmere "
-                        "%lld, bare+fonts %lld\n",
-                        bareCount, realCount, fontsCount);
+            std::printf("  callgrind, instructions from exec to exit, all threads: bare Qt %lld, "
+                        "Tallowmere %lld, bare+fonts %lld\n",
+                        bareCount.all, realCount.all, fontsCount.all);
+            std::printf("  callgrind, the same on the main thread: bare Qt %lld, Tallowmere %lld, "
+                        "bare+fonts %lld\n",
+                        bareCount.main, realCount.main, fontsCount.main);
             verdicts.push_back(
-                {format("start-up instructions, callgrind (%s)", where.c_str()),
-                 format("%.1fM / %.1fM = %.3fx", realCount / 1e6, bareCount / 1e6, over(bareCount)),
+                {format("start-up instructions, main thread, callgrind (%s)", where.c_str()),
+                 format("%.1fM / %.1fM = %.3fx", realCount.main / 1e6, bareCount.main / 1e6,
+                        ratio(realCount.main, bareCount.main)),
                  "", true});
             verdicts.push_back(
-                {format("start-up instructions against bare+fonts (%s)", where.c_str()),
-                 format("%.1fM / %.1fM = %.3fx", realCount / 1e6, fontsCount / 1e6,
-                        over(fontsCount)),
+                {format("start-up instructions, main thread, against bare+fonts "
+                        "(%s)",
+                        where.c_str()),
+                 format("%.1fM / %.1fM = %.3fx", realCount.main / 1e6, fontsCount.main / 1e6,
+                        ratio(realCount.main, fontsCount.main)),
+                 "", true});
+            verdicts.push_back(
+                {format("start-up instructions, all threads, callgrind (%s)", where.c_str()),
+                 format("%.1fM / %.1fM = %.3fx", realCount.all / 1e6, bareCount.all / 1e6,
+                        ratio(realCount.all, bareCount.all)),
                  "", true});
         }
     }

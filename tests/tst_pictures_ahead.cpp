@@ -91,6 +91,7 @@ private slots:
 
     void svgDrawnAheadIsTheSvgDrawnWhenAsked_data();
     void svgDrawnAheadIsTheSvgDrawnWhenAsked();
+    void iconSizesDrawnAheadAreTheIconsDrawnWhenAsked();
     void aDrawingIsHandedOverOnceAtItsOwnSize();
     void naturalSizeComesFromTheParseAhead();
     void theLastSetIsTheOneTakenFrom();
@@ -128,6 +129,31 @@ void TestPicturesAhead::svgDrawnAheadIsTheSvgDrawnWhenAsked()
     QCOMPARE(drawnAhead.toImage().convertToFormat(drawnWhenAsked.format()), drawnWhenAsked);
     // Handed over to the cache: the set keeps no copy of it.
     QVERIFY(PicturesAhead::take(svg, drawnAhead.size()).isNull());
+}
+
+// The window system asks for the program's icon at several sizes at once, by device pixels.
+void TestPicturesAhead::iconSizesDrawnAheadAreTheIconsDrawnWhenAsked()
+{
+    const auto iconAt = [](int pixels) {
+        return PictureCache::icon(programIcon).pixmap(QSize(pixels, pixels), 1.0).toImage();
+    };
+    const QList<int> sizes{16, 32, 64, 128};
+    QList<QImage> drawnWhenAsked;
+    for (const int pixels : sizes)
+        drawnWhenAsked.append(iconAt(pixels));
+    QPixmapCache::clear();
+
+    QList<AheadPicture> icons;
+    for (const int pixels : sizes)
+        icons.append({.svg = programIcon, .devicePixels = QSize(pixels, pixels)});
+    const PicturesAhead ahead(icons, 3.0);
+    // Each size finds its own drawing, whatever the order it is asked in.
+    const QImage drawnAhead = PicturesAhead::take(programIcon, QSize(64, 64));
+    QCOMPARE(drawnAhead.convertToFormat(drawnWhenAsked[2].format()), drawnWhenAsked[2]);
+    for (const int i : {3, 1, 0}) {
+        QCOMPARE(iconAt(sizes[i]).convertToFormat(drawnWhenAsked[i].format()), drawnWhenAsked[i]);
+        QVERIFY(PicturesAhead::take(programIcon, QSize(sizes[i], sizes[i])).isNull());
+    }
 }
 
 void TestPicturesAhead::aDrawingIsHandedOverOnceAtItsOwnSize()

@@ -28,6 +28,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace tallowmere {
@@ -77,6 +78,33 @@ QString displayProblem()
                               "screen, use: xvfb-run -a tallowmere")
             .arg(display);
     return {};
+}
+
+// The start-up threads (the font configuration, the welcome screen's artwork) are brief
+// helpers: with an allocation arena each, the C library would hold their pages apart from the
+// program's for the whole run. They share the program's arena, unless the user tunes malloc.
+void shareOneAllocationArena()
+{
+    if (qEnvironmentVariableIsSet("MALLOC_ARENA_MAX") ||
+        qEnvironmentVariable("GLIBC_TUNABLES").contains(QLatin1String("arena_max")))
+        return;
+    mallopt(M_ARENA_MAX, 1);
+}
+
+const QString programIcon = QStringLiteral(":/assets/tallowmere.svg");
+
+// What the first frame shows, and the program's icon at the sizes the X window system is handed
+// it when the main window opens.
+QList<toolkit::AheadPicture> firstFramePictures(qreal devicePixelRatio)
+{
+    QList<toolkit::AheadPicture> pictures = FrmIntro::firstFramePictures();
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        for (const int pixels : {32, 64, 128}) {
+            const QSize size = (QSizeF(pixels, pixels) * devicePixelRatio).toSize();
+            pictures.append({.svg = programIcon, .devicePixels = size});
+        }
+    }
+    return pictures;
 }
 
 const QString translationName = QStringLiteral("tallowmere");
@@ -175,8 +203,7 @@ void prepareApplication()
     toolkit::ProgramStyle::install();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelbrook.tallowmere"));
     toolkit::setApplicationTitle(QCoreApplication::translate("main", "Tallowmere"));
-    QApplication::setWindowIcon(
-        toolkit::PictureCache::icon(QStringLiteral(":/assets/tallowmere.svg")));
+    QApplication::setWindowIcon(toolkit::PictureCache::icon(programIcon));
     toolkit::setPrintJobFactory(configuredPrintJob);
     installMoveTable();
 }
@@ -254,6 +281,7 @@ int runTallowmere(int argc, char** argv)
 {
     if (terminalOnly(argc, argv))
         return runTerminalCommand(argc, argv);
+    shareOneAllocationArena();
     toolkit::FontConfigurationLoad fontConfiguration;
     if (const QString problem = displayProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "tallowmere: %s\n", problem.toLocal8Bit().constData());
@@ -266,9 +294,9 @@ int runTallowmere(int argc, char** argv)
     Options options;
     options.parser.process(app);
 
-    const toolkit::PicturesAhead welcomePictures(
-        FrmIntro::firstFramePictures(), QGuiApplication::primaryScreen()->devicePixelRatio(),
-        &fontConfiguration);
+    const qreal devicePixelRatio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const toolkit::PicturesAhead welcomePictures(firstFramePictures(devicePixelRatio),
+                                                 devicePixelRatio, &fontConfiguration);
     startTallowmere(&fontConfiguration);
     if (options.parser.isSet(options.quitAfterStart))
         QTimer::singleShot(0, &app, [] { endProgram(); });

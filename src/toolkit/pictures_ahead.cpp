@@ -4,7 +4,6 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
-#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -56,7 +55,9 @@ void drawSvg(Drawing& drawing, qreal devicePixelRatio)
     drawing.naturalSize = renderer.defaultSize();
     const QSizeF logical = drawing.picture.logicalSize.isEmpty() ? QSizeF(drawing.naturalSize)
                                                                  : drawing.picture.logicalSize;
-    drawing.image = transparentImage((logical * devicePixelRatio).toSize());
+    drawing.image = transparentImage(drawing.picture.devicePixels.isEmpty()
+                                         ? (logical * devicePixelRatio).toSize()
+                                         : drawing.picture.devicePixels);
     QPainter painter(&drawing.image);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(drawing.image.size())));
@@ -98,17 +99,20 @@ void drawAll(AheadSet& set, qreal devicePixelRatio, const FontConfigurationLoad*
     }
 }
 
-// The finished drawing of the set's picture that the test picks out, or none.
+// The drawing of the picture the test picks out, once it is done: the first at these device
+// pixels, any when none are asked for; none when the set has no such picture.
 template <typename Picks>
-Drawing* finished(AheadSet& set, std::unique_lock<std::mutex>& lock, Picks picks)
+Drawing* finished(AheadSet& set, std::unique_lock<std::mutex>& lock, Picks picks,
+                  QSize devicePixels = {})
 {
-    const auto found = std::find_if(set.drawings.begin(), set.drawings.end(),
-                                    [&](const Drawing& drawing) { return picks(drawing.picture); });
-    if (found == set.drawings.end())
-        return nullptr;
-    const std::size_t index = found - set.drawings.begin();
-    set.drawn.wait(lock, [&] { return set.drawings[index].done; });
-    return &set.drawings[index];
+    for (Drawing& drawing : set.drawings) {
+        if (!picks(drawing.picture))
+            continue;
+        set.drawn.wait(lock, [&] { return drawing.done; });
+        if (devicePixels.isEmpty() || drawing.image.size() == devicePixels)
+            return &drawing;
+    }
+    return nullptr;
 }
 
 template <typename Picks> QImage handOver(Picks picks, QSize devicePixels)
@@ -117,8 +121,8 @@ template <typename Picks> QImage handOver(Picks picks, QSize devicePixels)
     if (!set)
         return {};
     std::unique_lock lock(set->mutex);
-    Drawing* drawing = finished(*set, lock, picks);
-    if (!drawing || drawing->image.size() != devicePixels)
+    Drawing* drawing = finished(*set, lock, picks, devicePixels);
+    if (!drawing)
         return {};
     return std::exchange(drawing->image, QImage());
 }

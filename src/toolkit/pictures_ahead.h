@@ -18,11 +18,13 @@ class FontConfigurationLoad;
 using PictureDrawing = void (*)(QPainter&);
 
 // A picture to draw before it is asked for: an SVG at a size in logical pixels (empty: its
-// natural size), or a drawing at its natural size.
+// natural size) or in device pixels (an icon, which the window system asks for by its pixels),
+// or a drawing at its natural size.
 struct AheadPicture {
     QString svg{};
     PictureDrawing drawing = nullptr;
     QSizeF logicalSize{};
+    QSize devicePixels{};
 };
 
 // Parses and draws pictures on a thread of their own while the program goes on starting, so
