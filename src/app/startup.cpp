@@ -281,12 +281,12 @@ int runTallowmere(int argc, char** argv)
 {
     if (terminalOnly(argc, argv))
         return runTerminalCommand(argc, argv);
-    shareOneAllocationArena();
-    toolkit::FontConfigurationLoad fontConfiguration;
     if (const QString problem = displayProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "tallowmere: %s\n", problem.toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
+    shareOneAllocationArena();
+    toolkit::FontConfigurationLoad fontConfiguration;
     toolkit::raiseGlyphCacheLimit();
     QApplication app(argc, argv);
     installTranslations(chosenLocale());
