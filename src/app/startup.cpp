@@ -81,14 +81,16 @@ QString displayProblem()
 }
 
 // The start-up threads (the font configuration, the welcome screen's artwork) are brief
-// helpers: with an allocation arena each, the C library would hold their pages apart from the
-// program's for the whole run. They share the program's arena, unless the user tunes malloc.
-void shareOneAllocationArena()
+// helpers, one after the other for the most part: with an allocation arena each, the C library
+// would hold both their pages apart for the whole run. They share one arena beside the
+// program's own (one arena for all three threads would have them queue for it), unless the
+// user tunes malloc.
+void shareHelpersAllocationArena()
 {
     if (qEnvironmentVariableIsSet("MALLOC_ARENA_MAX") ||
         qEnvironmentVariable("GLIBC_TUNABLES").contains(QLatin1String("arena_max")))
         return;
-    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_ARENA_MAX, 2);
 }
 
 const QString programIcon = QStringLiteral(":/assets/tallowmere.svg");
@@ -285,7 +287,7 @@ int runTallowmere(int argc, char** argv)
         std::fprintf(stderr, "tallowmere: %s\n", problem.toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
-    shareOneAllocationArena();
+    shareHelpersAllocationArena();
     toolkit::FontConfigurationLoad fontConfiguration;
     toolkit::raiseGlyphCacheLimit();
     QApplication app(argc, argv);

@@ -167,6 +167,9 @@ void Panel3D::paintFace(QPainter& painter)
     const QRectF r = rect();
     painter.fillRect(r, SystemColour::buttonFace);
     drawBevel(painter, r, 1, false);
+    // A panel that only frames other controls has no text to fit, nor a font to open for it.
+    if (caption_.isEmpty())
+        return;
     painter.setFont(captionFont());
     painter.setPen(textColour_);
     painter.drawText(captionArea(), Qt::AlignCenter | Qt::TextWordWrap, caption_);
