@@ -1,5 +1,6 @@
 #include "shell/frmintro.h"
 #include "support/program.h"
+#include "toolkit/controls.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/pictures_ahead.h"
@@ -96,6 +97,8 @@ private slots:
     void naturalSizeComesFromTheParseAhead();
     void theLastSetIsTheOneTakenFrom();
     void firstPaintFromTheDrawingAheadMatchesLaterPaints();
+    void aPanelFaceDrawnAheadIsTheFaceItPaints();
+    void aPanelChangedSinceItsFaceWasDrawnDrawsItself();
     void theWelcomeScreenLooksTheSameDrawnAhead();
     void theFontConfigurationCanBeWaitedForFromAnyThread();
 };
@@ -207,6 +210,55 @@ void TestPicturesAhead::firstPaintFromTheDrawingAheadMatchesLaterPaints()
              qPrintable(QStringLiteral("differs by %1").arg(largestDifference(first, later))));
 }
 
+namespace {
+
+const CaptionedDesign titleLikePanel{.rect = {0, 0, 3000, 900},
+                                     .caption = QStringLiteral("The Tallowmere"),
+                                     .font = times(24, true)};
+
+QImage frameOf(QWidget& widget)
+{
+    const qreal dpr = widget.devicePixelRatioF();
+    QImage image((QSizeF(widget.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    widget.render(&image);
+    return image;
+}
+
+} // namespace
+
+// A face covers its panel: drawn ahead, it is the very pixels the panel draws itself.
+void TestPicturesAhead::aPanelFaceDrawnAheadIsTheFaceItPaints()
+{
+    Surface screen;
+    screen.resize(300, 100);
+    auto* panel = new Panel3D(&screen, titleLikePanel);
+    const qreal dpr = panel->devicePixelRatioF();
+    const PicturesAhead ahead({Panel3D::faceAhead(titleLikePanel)}, dpr);
+    const QImage first = frameOf(*panel);
+    QVERIFY(!PicturesAhead::hasDrawingsLeft());
+    QCOMPARE(frameOf(*panel), first);
+}
+
+void TestPicturesAhead::aPanelChangedSinceItsFaceWasDrawnDrawsItself()
+{
+    Surface screen;
+    screen.resize(300, 100);
+    auto* panel = new Panel3D(&screen, titleLikePanel);
+    const PicturesAhead ahead({Panel3D::faceAhead(titleLikePanel)}, panel->devicePixelRatioF());
+    panel->setCaption(QStringLiteral("Zelbrook 1995"));
+    const QImage changed = frameOf(*panel);
+    QVERIFY(PicturesAhead::hasDrawingsLeft());
+
+    Surface other;
+    other.resize(300, 100);
+    CaptionedDesign zelbrook = titleLikePanel;
+    zelbrook.caption = QStringLiteral("Zelbrook 1995");
+    auto* drawnItself = new Panel3D(&other, zelbrook);
+    QCOMPARE(changed, frameOf(*drawnItself));
+}
+
 void TestPicturesAhead::theWelcomeScreenLooksTheSameDrawnAhead()
 {
     Program program;
@@ -224,9 +276,12 @@ void TestPicturesAhead::theWelcomeScreenLooksTheSameDrawnAhead()
     const PicturesAhead ahead(tallowmere::FrmIntro::firstFramePictures(), dpr);
     const QImage drawnAhead = frame();
     for (const AheadPicture& picture : tallowmere::FrmIntro::firstFramePictures()) {
+        const QSize pixels = (picture.logicalSize * dpr).toSize();
         if (picture.drawing)
-            QVERIFY(PicturesAhead::take(picture.drawing, (picture.logicalSize * dpr).toSize())
-                        .isNull());
+            QVERIFY(PicturesAhead::take(picture.drawing, pixels).isNull());
+        if (picture.face.draw)
+            QVERIFY2(PicturesAhead::takeFace(picture.face.key, pixels).isNull(),
+                     qPrintable(picture.face.key));
     }
     QVERIFY(PicturesAhead::take(farmScene,
                                 (QSizeF(PictureCache::naturalSize(farmScene)) * dpr).toSize())

@@ -76,6 +76,21 @@ void drawPointer(QPainter& p, QPointF tip)
     p.drawPolygon(shape);
 }
 
+CaptionedDesign titlePanel()
+{
+    return {.rect = {690, 240, 7875, 1560},
+            .caption = FrmIntro::tr("The Tallowmere"),
+            .font = times(39, true)};
+}
+
+CaptionedDesign makerPanel()
+{
+    return {.rect = {3690, 1335, 2055, 375},
+            //: The maker's name and year on a small panel.
+            .caption = FrmIntro::tr("Zelbrook 1995"),
+            .font = times(9.75, true)};
+}
+
 constexpr QSize reverseArrowPictureSize(93, 41);
 constexpr QSize nextButtonPictureSize(110, 49);
 
@@ -130,6 +145,8 @@ QList<AheadPicture> FrmIntro::firstFramePictures()
         {.svg = programIcon, .logicalSize = QSizeF(iconSize, iconSize)},
         {.drawing = drawReverseArrowPicture, .logicalSize = reverseArrowPictureSize},
         {.drawing = drawNextButtonPicture, .logicalSize = nextButtonPictureSize},
+        Panel3D::faceAhead(titlePanel()),
+        Panel3D::faceAhead(makerPanel()),
     };
 }
 
@@ -141,14 +158,9 @@ void FrmIntro::createControls()
     // Window controls first; they lie above every drawn item whatever the order.
     Panel3D2 = new Panel3D(s, {.rect = {690, 4620, 1935, 1455}});
     Image2 = new Image(Panel3D2, {.rect = {255, 255, 1395, 960}, .picture = {.svg = farmScene}});
-    pnZelbrook = new Panel3D(s, {.rect = {3690, 1335, 2055, 375},
-                                 //: The maker's name and year on a small panel.
-                                 .caption = tr("Zelbrook 1995"),
-                                 .font = times(9.75, true)});
+    pnZelbrook = new Panel3D(s, makerPanel());
     txtName = new TextBox(s, {.rect = {2790, 5295, 5670, 765}, .font = times(24, true)});
-    Panel3D1 = new Panel3D(
-        s,
-        {.rect = {690, 240, 7875, 1560}, .caption = tr("The Tallowmere"), .font = times(39, true)});
+    Panel3D1 = new Panel3D(s, titlePanel());
 
     // Drawn items, topmost first.
     Label2 = new Label(s, {.rect = {735, 4155, 2145, 285},

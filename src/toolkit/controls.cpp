@@ -147,32 +147,85 @@ void Panel3D::setCaption(const QString& caption)
     update();
 }
 
-QRectF Panel3D::captionArea() const
+namespace {
+
+QRectF panelCaptionArea(const QRectF& rect)
 {
-    return QRectF(rect()).adjusted(3, 1, -3, -1);
+    return rect.adjusted(3, 1, -3, -1);
 }
 
-QFont Panel3D::captionFont() const
+QFont panelCaptionFont(const QRectF& rect, const QString& caption, const QFont& font)
 {
-    const QRectF room = captionArea();
-    return fittedFont(font(), [&](const QFont& f) {
+    const QRectF room = panelCaptionArea(rect);
+    return fittedFont(font, [&](const QFont& f) {
         const QRectF needed =
-            QFontMetricsF(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption_);
+            QFontMetricsF(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption);
         return needed.width() <= room.width() && needed.height() <= room.height();
     });
 }
 
-void Panel3D::paintFace(QPainter& painter)
+} // namespace
+
+QRectF Panel3D::captionArea() const
 {
-    const QRectF r = rect();
+    return panelCaptionArea(rect());
+}
+
+QFont Panel3D::captionFont() const
+{
+    return panelCaptionFont(rect(), caption_, font());
+}
+
+QString Panel3D::Face::key() const
+{
+    return QStringLiteral("panel %1x%2 %3 %4 %5")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(font.key(), textColour.name(QColor::HexArgb), caption);
+}
+
+void Panel3D::Face::paint(QPainter& painter) const
+{
+    const QRectF r(QPointF(0, 0), QSizeF(size));
     painter.fillRect(r, SystemColour::buttonFace);
     drawBevel(painter, r, 1, false);
     // A panel that only frames other controls has no text to fit, nor a font to open for it.
-    if (caption_.isEmpty())
+    if (caption.isEmpty())
         return;
-    painter.setFont(captionFont());
-    painter.setPen(textColour_);
-    painter.drawText(captionArea(), Qt::AlignCenter | Qt::TextWordWrap, caption_);
+    painter.setFont(panelCaptionFont(r, caption, font));
+    painter.setPen(textColour);
+    painter.drawText(panelCaptionArea(r), Qt::AlignCenter | Qt::TextWordWrap, caption);
+}
+
+Panel3D::Face Panel3D::face() const
+{
+    return {.size = size(), .caption = caption_, .font = font(), .textColour = textColour_};
+}
+
+AheadPicture Panel3D::faceAhead(const CaptionedDesign& design)
+{
+    const Face face{.size = design.rect.toWholePixels().size(),
+                    .caption = design.caption,
+                    .font = designFont(design.font),
+                    .textColour = design.textColour};
+    return {.face = {.key = face.key(), .draw = [face](QPainter& p) { face.paint(p); }},
+            .logicalSize = QSizeF(face.size)};
+}
+
+QImage Panel3D::takeFaceDrawnAhead(const QPainter& painter) const
+{
+    if (!PicturesAhead::hasDrawingsLeft() || painter.worldTransform().isScaling())
+        return {};
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    return PicturesAhead::takeFace(face().key(), (QSizeF(size()) * dpr).toSize());
+}
+
+void Panel3D::paintFace(QPainter& painter)
+{
+    if (const QImage drawnAhead = takeFaceDrawnAhead(painter); !drawnAhead.isNull())
+        painter.drawImage(QRectF(rect()), drawnAhead);
+    else
+        face().paint(painter);
 }
 
 // ---- Frame ------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fonts.h"
+#include "pictures_ahead.h"
 #include "surface.h"
 #include "twips.h"
 
@@ -64,11 +65,26 @@ public:
     QFont captionFont() const;
     // Where the caption is wrapped and centred.
     QRectF captionArea() const;
+    // The face of a panel of this design, to be drawn ahead of the panel's first paint.
+    static AheadPicture faceAhead(const CaptionedDesign& design);
 
 protected:
     void paintFace(QPainter& painter) override;
 
 private:
+    struct Face {
+        QSize size;
+        QString caption;
+        QFont font;
+        QColor textColour;
+
+        QString key() const;
+        void paint(QPainter& painter) const;
+    };
+    Face face() const;
+    // The face drawn ahead, when the panel still shows what it was drawn with.
+    QImage takeFaceDrawnAhead(const QPainter& painter) const;
+
     QString caption_;
     QColor textColour_;
 };

@@ -27,6 +27,7 @@ struct PicturesAhead::Set {
     std::mutex mutex;
     std::condition_variable drawn;
     std::vector<Drawing> drawings;
+    std::size_t left = 0; // counted on the program's thread alone
     std::thread drawing;
 };
 
@@ -63,14 +64,25 @@ void drawSvg(Drawing& drawing, qreal devicePixelRatio)
     renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(drawing.image.size())));
 }
 
-// A drawing at its natural size, on an image of the ratio the screen paints at.
+// A drawing or a face at its size, on an image of the ratio the screen paints at, with the
+// painter a surface paints its items with.
 void drawDrawing(Drawing& drawing, qreal devicePixelRatio)
 {
     drawing.naturalSize = drawing.picture.logicalSize.toSize();
     drawing.image = transparentImage((drawing.picture.logicalSize * devicePixelRatio).toSize());
     drawing.image.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&drawing.image);
-    drawing.picture.drawing(painter);
+    if (drawing.picture.drawing) {
+        drawing.picture.drawing(painter);
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing);
+        drawing.picture.face.draw(painter);
+    }
+}
+
+bool isSvg(const AheadPicture& picture)
+{
+    return !picture.drawing && !picture.face.draw;
 }
 
 void drawAll(AheadSet& set, qreal devicePixelRatio, const FontConfigurationLoad* fontConfiguration)
@@ -83,12 +95,12 @@ void drawAll(AheadSet& set, qreal devicePixelRatio, const FontConfigurationLoad*
                 return;
             drawing.picture = set.drawings[i].picture;
         }
-        if (drawing.picture.drawing) {
+        if (isSvg(drawing.picture)) {
+            drawSvg(drawing, devicePixelRatio);
+        } else {
             if (fontConfiguration)
                 fontConfiguration->wait();
             drawDrawing(drawing, devicePixelRatio);
-        } else {
-            drawSvg(drawing, devicePixelRatio);
         }
         drawing.done = true;
         {
@@ -124,6 +136,7 @@ template <typename Picks> QImage handOver(Picks picks, QSize devicePixels)
     Drawing* drawing = finished(*set, lock, picks, devicePixels);
     if (!drawing)
         return {};
+    --set->left;
     return std::exchange(drawing->image, QImage());
 }
 
@@ -135,13 +148,14 @@ PicturesAhead::PicturesAhead(const QList<AheadPicture>& pictures, qreal devicePi
 {
     // The SVGs first: they need no fonts, so they are drawn while the font configuration loads.
     for (const AheadPicture& picture : pictures) {
-        if (!picture.drawing)
+        if (isSvg(picture))
             set_->drawings.push_back({.picture = picture});
     }
     for (const AheadPicture& picture : pictures) {
-        if (picture.drawing)
+        if (!isSvg(picture))
             set_->drawings.push_back({.picture = picture});
     }
+    set_->left = set_->drawings.size();
     set_->drawing = std::thread(drawAll, std::ref(*set_), devicePixelRatio, fontConfiguration);
     setInForce() = set_.get();
 }
@@ -175,6 +189,19 @@ QImage PicturesAhead::take(PictureDrawing drawing, QSize devicePixels)
 {
     return handOver([&](const AheadPicture& picture) { return picture.drawing == drawing; },
                     devicePixels);
+}
+
+bool PicturesAhead::hasDrawingsLeft()
+{
+    const AheadSet* set = setInForce();
+    return set && set->left > 0;
+}
+
+QImage PicturesAhead::takeFace(const QString& key, QSize devicePixels)
+{
+    return handOver(
+        [&](const AheadPicture& picture) { return picture.face.draw && picture.face.key == key; },
+        devicePixels);
 }
 
 } // namespace toolkit

@@ -271,8 +271,8 @@ QRectF Image::bounds() const
 QImage Image::takeDrawnAhead(const QPainter& painter, const QRectF& area) const
 {
     const auto* drawing = design_.picture.drawing.target<PictureDrawing>();
-    if (!drawing || area.size() != QSizeF(design_.picture.size) ||
-        painter.worldTransform().isScaling())
+    if (!drawing || !PicturesAhead::hasDrawingsLeft() ||
+        area.size() != QSizeF(design_.picture.size) || painter.worldTransform().isScaling())
         return {};
     const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     return PicturesAhead::take(*drawing, (area.size() * dpr).toSize());
