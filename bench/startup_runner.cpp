@@ -154,7 +154,14 @@ long long totalOf(const std::string& file)
 Instructions instructions(const std::vector<std::string>& program, const std::string& scratch)
 {
     const std::string outFile = scratch + "/callgrind.out";
-    std::vector<std::string> command{"valgrind", "--tool=callgrind", "--separate-threads=yes",
+    // Under valgrind the start runs so slowly that the artwork prepared after the first frame
+    // begins before the program ends; it is left out of the count, as it is out of the start.
+    // (--collect-atstart must follow --toggle-collect, which turns it off.)
+    std::vector<std::string> command{"valgrind",
+                                     "--tool=callgrind",
+                                     "--separate-threads=yes",
+                                     "--toggle-collect=*Preparer::prepareNext*",
+                                     "--collect-atstart=yes",
                                      "--callgrind-out-file=" + outFile};
     command.insert(command.end(), program.begin(), program.end());
     runOnce(command);

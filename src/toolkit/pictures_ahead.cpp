@@ -71,13 +71,18 @@ void drawDrawing(Drawing& drawing, qreal devicePixelRatio)
     drawing.naturalSize = drawing.picture.logicalSize.toSize();
     drawing.image = transparentImage((drawing.picture.logicalSize * devicePixelRatio).toSize());
     drawing.image.setDevicePixelRatio(devicePixelRatio);
-    QPainter painter(&drawing.image);
     if (drawing.picture.drawing) {
+        QPainter painter(&drawing.image);
         drawing.picture.drawing(painter);
-    } else {
+        return;
+    }
+    {
+        QPainter painter(&drawing.image);
         painter.setRenderHint(QPainter::Antialiasing);
         drawing.picture.face.draw(painter);
     }
+    // A face covers every pixel: marked opaque, it is laid on the screen by a plain copy.
+    drawing.image.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
 bool isSvg(const AheadPicture& picture)

@@ -18,7 +18,7 @@ class FontConfigurationLoad;
 // A drawn picture, as an image item's picture can be a drawing: a function of the program's.
 using PictureDrawing = void (*)(QPainter&);
 
-// The face of a control that covers its whole rectangle, named by what it shows (its key), so
+// The face of a control, opaque over its whole rectangle, named by what it shows (its key), so
 // that the control takes it only while it still shows that.
 struct FaceDrawing {
     QString key{};
