@@ -2,6 +2,7 @@
 #include "support/program.h"
 #include "toolkit/controls.h"
 #include "toolkit/fonts.h"
+#include "toolkit/helper_thread.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/pictures_ahead.h"
 #include "toolkit/surface.h"
@@ -10,7 +11,10 @@
 #include <QPixmapCache>
 #include <QTest>
 #include <algorithm>
+#include <future>
 #include <optional>
+#include <pthread.h>
+#include <sched.h>
 #include <thread>
 
 using namespace toolkit;
@@ -101,6 +105,8 @@ private slots:
     void aPanelChangedSinceItsFaceWasDrawnDrawsItself();
     void theWelcomeScreenLooksTheSameDrawnAhead();
     void theFontConfigurationCanBeWaitedForFromAnyThread();
+    void aHelperStartsAwayFromItsStartersProcessor();
+    void aHelperOfAProcessOnOneProcessorStaysThere();
 };
 
 void TestPicturesAhead::svgDrawnAheadIsTheSvgDrawnWhenAsked_data()
@@ -299,6 +305,63 @@ void TestPicturesAhead::theFontConfigurationCanBeWaitedForFromAnyThread()
     std::thread other([&] { load.wait(); });
     load.wait();
     other.join();
+}
+
+namespace {
+
+cpu_set_t processorsOf(std::thread& thread)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    pthread_getaffinity_np(thread.native_handle(), sizeof set, &set);
+    return set;
+}
+
+// A helper that waits until told to end, so that its processors can be read.
+struct WaitingHelper {
+    std::promise<void> end;
+    std::thread thread = startHelperThread([done = end.get_future()] { done.wait(); });
+
+    ~WaitingHelper()
+    {
+        end.set_value();
+        thread.join();
+    }
+};
+
+} // namespace
+
+void TestPicturesAhead::aHelperStartsAwayFromItsStartersProcessor()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    QCOMPARE(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    if (CPU_COUNT(&allowed) < 2)
+        QSKIP("this process may run on one processor only");
+    WaitingHelper helper;
+    cpu_set_t helpers = processorsOf(helper.thread);
+    // One processor fewer, all of them the process's own.
+    QCOMPARE(CPU_COUNT(&helpers), CPU_COUNT(&allowed) - 1);
+    CPU_AND(&helpers, &helpers, &allowed);
+    QCOMPARE(CPU_COUNT(&helpers), CPU_COUNT(&allowed) - 1);
+}
+
+void TestPicturesAhead::aHelperOfAProcessOnOneProcessorStaysThere()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    QCOMPARE(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    const int here = sched_getcpu();
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(here, &one);
+    QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
+    {
+        WaitingHelper helper;
+        const cpu_set_t helpers = processorsOf(helper.thread);
+        QVERIFY(CPU_EQUAL(&helpers, &one));
+    }
+    QCOMPARE(sched_setaffinity(0, sizeof allowed, &allowed), 0);
 }
 
 QTEST_MAIN(TestPicturesAhead)

@@ -1,5 +1,7 @@
 #include "fonts.h"
 
+#include "helper_thread.h"
+
 #include <QHash>
 #include <cmath>
 #include <fontconfig/fontconfig.h>
@@ -50,10 +52,10 @@ void raiseGlyphCacheLimit()
 }
 
 FontConfigurationLoad::FontConfigurationLoad()
-    : m_loaded(m_done.get_future().share()), m_loading([this] {
+    : m_loaded(m_done.get_future().share()), m_loading(startHelperThread([this] {
           FcInit();
           m_done.set_value();
-      })
+      }))
 {
 }
 

@@ -1,6 +1,7 @@
 #include "pictures_ahead.h"
 
 #include "fonts.h"
+#include "helper_thread.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -161,7 +162,9 @@ PicturesAhead::PicturesAhead(const QList<AheadPicture>& pictures, qreal devicePi
             set_->drawings.push_back({.picture = picture});
     }
     set_->left = set_->drawings.size();
-    set_->drawing = std::thread(drawAll, std::ref(*set_), devicePixelRatio, fontConfiguration);
+    set_->drawing = startHelperThread([set = set_.get(), devicePixelRatio, fontConfiguration] {
+        drawAll(*set, devicePixelRatio, fontConfiguration);
+    });
     setInForce() = set_.get();
 }
 
