@@ -145,7 +145,8 @@ QList<AheadPicture> FrmIntro::firstFramePictures()
         {.svg = programIcon, .logicalSize = QSizeF(iconSize, iconSize)},
         {.drawing = drawReverseArrowPicture, .logicalSize = reverseArrowPictureSize},
         {.drawing = drawNextButtonPicture, .logicalSize = nextButtonPictureSize},
-        Panel3D::faceAhead(titlePanel()),
+        // The title panel draws itself: its face, as wide as the screen, would hold two
+        // megabytes at 3x while it waits for the first paint.
         Panel3D::faceAhead(makerPanel()),
     };
 }

@@ -36,8 +36,8 @@ public:
     // screen, and names that read right to left cannot turn the question round them.
     static QString namesInTheQuestion(const QString& names);
 
-    // The artwork of the screen's first frame, its window icon and its captioned panels
-    // included, for drawing ahead.
+    // The artwork of the screen's first frame, its window icon and the maker's panel included,
+    // for drawing ahead.
     static QList<toolkit::AheadPicture> firstFramePictures();
 
 private:
