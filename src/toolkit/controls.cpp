@@ -144,7 +144,7 @@ Panel3D::Panel3D(Surface* surface, const CaptionedDesign& design)
 void Panel3D::setCaption(const QString& caption)
 {
     caption_ = caption;
-    update();
+    faceChanged();
 }
 
 QRectF Panel3D::captionArea() const

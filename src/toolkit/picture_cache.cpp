@@ -1,5 +1,7 @@
 #include "picture_cache.h"
 
+#include "drawn_layer.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
@@ -74,6 +76,9 @@ protected:
         if (watched == window_ && event->type() == QEvent::Paint && !step_.isActive()) {
             window_->removeEventFilter(this);
             step_.start(quietAfterFirstPaintMs);
+            // Once the first frame is out, the surfaces keep what they draw.
+            QMetaObject::invokeMethod(
+                this, [] { DrawnLayer::setKeeping(true); }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -22,7 +22,8 @@ public:
     static QIcon icon(const QString& svg);
     // Once the window has painted its first frame, parses every bundled picture and draws it at
     // its natural size for the window's device-pixel ratio, one picture per turn of the event
-    // loop, so that a screen shown later finds its artwork ready.
+    // loop, so that a screen shown later finds its artwork ready. The surfaces keep their drawn
+    // layers from the end of that first frame (DrawnLayer).
     static void prepareAfterFirstPaint(QWidget* window);
 };
 

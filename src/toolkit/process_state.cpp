@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "dialogs.h"
+#include "drawn_layer.h"
 #include "print_job.h"
 #include "screens.h"
 #include "timer.h"
@@ -17,6 +18,7 @@ void resetToolkitState()
     setPrintJobFactory(nullptr);
     setChangeListener({});
     Timer::setClockStopped(false);
+    DrawnLayer::setKeeping(false);
 }
 
 } // namespace toolkit
