@@ -2,7 +2,6 @@
 #include "toolkit/colour.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/drawn_layer.h"
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
 #include "toolkit/screens.h"
@@ -173,7 +172,7 @@ private slots:
     void doubleClickReachesAnImageWithoutPicture();
     void keptLayerShowsEveryChange_data();
     void keptLayerShowsEveryChange();
-    void layerIsKeptOnlyWhileShownAfterTheStart();
+    void layerIsKeptOnlyWhenAskedAndShown();
 
     void keyPressHandlerSeesTypedCharacters_data();
     void keyPressHandlerSeesTypedCharacters();
@@ -205,7 +204,6 @@ void TestToolkit::init()
     surface->resize(400, 300);
     CountingForm::loads = CountingForm::unloads = 0;
     Screens::instance().reset();
-    DrawnLayer::setKeeping(false);
 }
 
 void TestToolkit::cleanup()
@@ -412,8 +410,8 @@ void TestToolkit::keptLayerShowsEveryChange()
 {
     QFETCH(int, row);
     const LayerChange& change = layerChanges()[static_cast<size_t>(row)];
-    DrawnLayer::setKeeping(true);
     LayerScene kept;
+    kept.surface.setKeepsDrawnLayer(true);
     kept.surface.show();
     drawnAt(kept.surface, 1);
     QVERIFY(kept.surface.keepsDrawnLayer());
@@ -421,22 +419,21 @@ void TestToolkit::keptLayerShowsEveryChange()
 
     // Never shown, it draws straight.
     LayerScene afresh;
+    afresh.surface.setKeepsDrawnLayer(true);
     change.change(afresh);
     QCOMPARE(drawnAt(kept.surface, change.ratio), drawnAt(afresh.surface, change.ratio));
 }
 
-// Nothing is kept while the program starts, nor for a surface not shown, and a surface hidden
-// lets its layer go.
-void TestToolkit::layerIsKeptOnlyWhileShownAfterTheStart()
+// A surface keeps its layer only when asked to and while it is shown, and lets it go when
+// hidden.
+void TestToolkit::layerIsKeptOnlyWhenAskedAndShown()
 {
     LayerScene scene;
-    drawnAt(scene.surface, 1);
-    QVERIFY(!scene.surface.keepsDrawnLayer());
     scene.surface.show();
     drawnAt(scene.surface, 1);
     QVERIFY(!scene.surface.keepsDrawnLayer());
 
-    DrawnLayer::setKeeping(true);
+    scene.surface.setKeepsDrawnLayer(true);
     drawnAt(scene.surface, 1);
     QVERIFY(scene.surface.keepsDrawnLayer());
     scene.surface.hide();

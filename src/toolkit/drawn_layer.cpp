@@ -16,12 +16,6 @@ bool isWhole(qreal value)
     return std::abs(value - std::round(value)) < 1e-6;
 }
 
-bool& keeping()
-{
-    static bool keeps = false;
-    return keeps;
-}
-
 struct Buffer {
     std::unique_ptr<uchar[]> bytes;
     qsizetype size = 0;
@@ -75,11 +69,6 @@ QImage ImageMemory::opaqueImage(const QSize& devicePixels, qreal ratio)
     return image;
 }
 
-void DrawnLayer::setKeeping(bool keeps)
-{
-    keeping() = keeps;
-}
-
 bool DrawnLayer::mapsOntoOwnPixels(const QPainter& painter) const
 {
     const QTransform t = painter.deviceTransform();
@@ -91,7 +80,7 @@ bool DrawnLayer::mapsOntoOwnPixels(const QPainter& painter) const
 
 void DrawnLayer::paint(QPainter& painter, const QRegion& region, const Draw& draw)
 {
-    if (!keeping() || !widget_->isVisible() || !mapsOntoOwnPixels(painter)) {
+    if (!widget_->isVisible() || !mapsOntoOwnPixels(painter)) {
         draw(painter, region);
         return;
     }

@@ -80,9 +80,6 @@ protected:
         if (watched == window_ && event->type() == QEvent::Paint && !step_.isActive()) {
             window_->removeEventFilter(this);
             step_.start(quietAfterFirstPaintMs);
-            // Once the first frame is out, the surfaces keep what they draw.
-            QMetaObject::invokeMethod(
-                this, [] { DrawnLayer::setKeeping(true); }, Qt::QueuedConnection);
         }
         return false;
     }

@@ -23,8 +23,7 @@ public:
     // Once the window has painted its first frame, parses every bundled picture and draws it at
     // its natural size for the window's device-pixel ratio, then draws each screen to be drawn
     // ahead (Screens::drawAhead) offscreen, one picture or screen per turn of the event loop, so
-    // that a screen shown later finds its artwork, typefaces and glyphs ready. The surfaces keep
-    // their drawn layers from the end of that first frame (DrawnLayer).
+    // that a screen shown later finds its artwork, typefaces and glyphs ready.
     static void prepareAfterFirstPaint(QWidget* window);
 };
 

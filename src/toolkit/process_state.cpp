@@ -2,7 +2,6 @@
 
 #include "accessibility.h"
 #include "dialogs.h"
-#include "drawn_layer.h"
 #include "print_job.h"
 #include "screens.h"
 #include "timer.h"
@@ -18,7 +17,6 @@ void resetToolkitState()
     setPrintJobFactory(nullptr);
     setChangeListener({});
     Timer::setClockStopped(false);
-    DrawnLayer::setKeeping(false);
 }
 
 } // namespace toolkit

@@ -307,6 +307,13 @@ void Surface::setBackground(const QColor& colour)
     faceChanged();
 }
 
+void Surface::setKeepsDrawnLayer(bool keeps)
+{
+    keepsLayer_ = keeps;
+    if (!keeps)
+        layer_.release();
+}
+
 void Surface::faceChanged()
 {
     layer_.invalidateAll();
@@ -369,7 +376,7 @@ void Surface::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setClipRegion(event->region());
     const auto draw = [this](QPainter& p, const QRegion& region) { drawLayer(p, region); };
-    if (hasOpaqueFace())
+    if (keepsLayer_ && hasOpaqueFace())
         layer_.paint(painter, event->region(), draw);
     else
         draw(painter, event->region());

@@ -216,7 +216,10 @@ public:
     const std::vector<Item*>& items() const { return items_; }
     // The topmost visible item that takes the mouse at a point, if any.
     Item* itemAt(QPointF position) const;
-    // Whether the surface paints from a copy of what it drew before (see DrawnLayer).
+    // A surface of many outlines, arrows and shapes repaints from a copy of what it drew before
+    // (see DrawnLayer); one of text and pictures draws afresh, as cheaply.
+    void setKeepsDrawnLayer(bool keeps);
+    // Whether the surface paints from a copy of what it drew before.
     bool keepsDrawnLayer() const { return layer_.keepsPixels(); }
     // Places a child widget at its twip geometry.
     void place(QWidget* control, const TwipRect& rect);
@@ -248,6 +251,7 @@ private:
     QColor background_;
     std::vector<Item*> items_;
     QPointer<Item> pressed_;
+    bool keepsLayer_ = false;
     DrawnLayer layer_{this};
 };
 
