@@ -173,6 +173,7 @@ private slots:
     void keptLayerShowsEveryChange_data();
     void keptLayerShowsEveryChange();
     void layerIsKeptOnlyWhenAskedAndShown();
+    void panelCaptionFontFollowsCaptionAndSize();
 
     void keyPressHandlerSeesTypedCharacters_data();
     void keyPressHandlerSeesTypedCharacters();
@@ -440,6 +441,28 @@ void TestToolkit::layerIsKeptOnlyWhenAskedAndShown()
     QVERIFY(!scene.surface.keepsDrawnLayer());
     drawnAt(scene.surface, 1);
     QVERIFY(!scene.surface.keepsDrawnLayer());
+}
+
+// The panel's fitted caption font is kept between paints, and fitted again when the caption,
+// the panel's size or its font changes.
+void TestToolkit::panelCaptionFontFollowsCaptionAndSize()
+{
+    auto* panel = new Panel3D(surface.get(), {.rect = {0, 0, 1200, 450}, .caption = "Short"});
+    const QFont full = panel->captionFont();
+    QCOMPARE(full, panel->font());
+    const QString tooLong = QStringLiteral("A caption far too long for so small a panel to hold");
+    panel->setCaption(tooLong);
+    QVERIFY(panel->captionFont().pixelSize() < full.pixelSize());
+    panel->setCaption(QStringLiteral("Short"));
+    QCOMPARE(panel->captionFont(), full);
+    panel->setCaption(tooLong);
+    QVERIFY(panel->captionFont().pixelSize() < full.pixelSize());
+    panel->resize(panel->width() * 6, panel->height() * 2);
+    QCOMPARE(panel->captionFont(), full);
+    QFont larger = full;
+    larger.setPixelSize(full.pixelSize() * 3);
+    panel->setFont(larger);
+    QVERIFY(panel->captionFont().pixelSize() > full.pixelSize());
 }
 
 void TestToolkit::doubleClickReachesAnImageWithoutPicture()

@@ -155,11 +155,16 @@ QRectF Panel3D::captionArea() const
 QFont Panel3D::captionFont() const
 {
     const QRectF room = captionArea();
-    return fittedFont(font(), [&](const QFont& f) {
+    if (fitted_ && fitted_->caption == caption_ && fitted_->room == room.size() &&
+        fitted_->font == font())
+        return fitted_->fitted;
+    const QFont fitted = fittedFont(font(), [&](const QFont& f) {
         const QRectF needed =
             QFontMetricsF(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption_);
         return needed.width() <= room.width() && needed.height() <= room.height();
     });
+    fitted_ = FittedCaption{caption_, room.size(), font(), fitted};
+    return fitted;
 }
 
 void Panel3D::paintFace(QPainter& painter)

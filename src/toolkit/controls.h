@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 namespace toolkit {
 
@@ -69,8 +70,18 @@ protected:
     void paintFace(QPainter& painter) override;
 
 private:
+    // The caption's font as last fitted, with what it was fitted to: fitting measures the
+    // wrapped caption at each size tried, at every paint otherwise.
+    struct FittedCaption {
+        QString caption;
+        QSizeF room;
+        QFont font;
+        QFont fitted;
+    };
+
     QString caption_;
     QColor textColour_;
+    mutable std::optional<FittedCaption> fitted_;
 };
 
 struct FrameDesign {
