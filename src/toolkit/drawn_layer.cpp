@@ -22,6 +22,9 @@ struct Buffer {
 };
 
 constexpr size_t maxSpareBuffers = 3;
+// New buffers are made a little larger than asked, so that one drawn in for a screen serves
+// the same screen a few pixels larger, as in the main window.
+constexpr qsizetype bufferStep = 1024 * 1024;
 
 // Never destroyed: an image may let its memory go as late as the program's exit.
 std::vector<Buffer>& spareBuffers()
@@ -39,8 +42,10 @@ Buffer takeBuffer(qsizetype size)
         if (it->size >= size && (best == spare.end() || it->size < best->size))
             best = it;
     }
-    if (best == spare.end())
-        return {std::make_unique_for_overwrite<uchar[]>(static_cast<size_t>(size)), size};
+    if (best == spare.end()) {
+        const qsizetype rounded = (size + bufferStep - 1) / bufferStep * bufferStep;
+        return {std::make_unique_for_overwrite<uchar[]>(static_cast<size_t>(rounded)), rounded};
+    }
     Buffer buffer = std::move(*best);
     spare.erase(best);
     return buffer;
