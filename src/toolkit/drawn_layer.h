@@ -9,16 +9,6 @@ class QWidget;
 
 namespace toolkit {
 
-// What a surface draws under its window controls (its face and its drawn items), kept as an
-// image at the device pixels it is painted at. A repaint copies the kept pixels and draws
-// again only what has changed since, so a button repainting over a diagram, or a window
-// brought back to the front, costs a copy instead of every arrow and outline. For a surface
-// of text and pictures the copy costs as much as drawing it, and more for its first paint.
-//
-// A hidden widget (a render of a screen never shown) draws straight through the painter, as
-// does any paint the kept pixels could not be copied to one for one (a scaled render, a print).
-// The kept pixels are the ones drawing straight would give, so the layer is only for faces
-// that cover every pixel.
 // Pixel memory for large images drawn now and then, such as the layers: an image let go hands
 // its memory on to the next one, which so draws into pages already mapped instead of fresh ones
 // the system has to clear first (about a millisecond for each 4 MB here). A few spare buffers
@@ -29,6 +19,16 @@ public:
     static QImage opaqueImage(const QSize& devicePixels, qreal ratio);
 };
 
+// What a surface draws under its window controls (its face and its drawn items), kept as an
+// image at the device pixels it is painted at. A repaint copies the kept pixels and draws
+// again only what has changed since, so a button repainting over a diagram, or a window
+// brought back to the front, costs a copy instead of every arrow and outline. For a surface
+// of text and pictures the copy costs as much as drawing it, and more for its first paint.
+//
+// A hidden widget (a render of a screen never shown) draws straight through the painter, as
+// does any paint the kept pixels could not be copied to one for one (a scaled render, a print).
+// The kept pixels are the ones drawing straight would give, so the layer is only for faces
+// that cover every pixel.
 class DrawnLayer {
 public:
     // Draws the layer's content, in logical pixels of the widget, within the painter's clip.
