@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -20,6 +21,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 using namespace toolkit;
 
@@ -54,6 +57,80 @@ public:
     }
     Command3D* button;
 };
+
+// A surface with one item of every kind and a panel over them, for comparing a surface that
+// paints from its kept layer with one drawn afresh.
+struct LayerScene {
+    LayerScene()
+    {
+        surface.setBackground(Qt::white);
+        surface.resize(200, 120);
+    }
+
+    Surface surface;
+    Label* boxed = new Label(&surface, {.rect = {150, 150, 1500, 300},
+                                        .caption = QStringLiteral("Before"),
+                                        .font = times(9.75, true),
+                                        .border = true,
+                                        .wordWrap = true});
+    Label* fitting = new Label(&surface, {.rect = {150, 600, 600, 255},
+                                          .caption = QStringLiteral("Short"),
+                                          .font = times(9.75),
+                                          .transparent = true,
+                                          .autoSize = true});
+    Shape* disc = new Shape(&surface, {.rect = {1800, 150, 900, 900},
+                                       .kind = ShapeKind::Circle,
+                                       .filled = true,
+                                       .fillColour = Qt::yellow});
+    Line* stroke = new Line(
+        &surface, {.from = {150, 1200}, .to = {2700, 1650}, .colour = Qt::blue, .widthPixels = 10});
+    Line* hiddenStroke = new Line(&surface, {.from = {2700, 150},
+                                             .to = {150, 1650},
+                                             .colour = Qt::red,
+                                             .widthPixels = 4,
+                                             .visible = false});
+    Panel3D* panel =
+        new Panel3D(&surface, {.rect = {150, 1200, 1200, 450}, .caption = QStringLiteral("Panel")});
+};
+
+QImage drawnAt(QWidget& widget, qreal ratio)
+{
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    widget.render(&image);
+    return image;
+}
+
+struct LayerChange {
+    const char* name;
+    std::function<void(LayerScene&)> change;
+    qreal ratio = 1; // the ratio the scenes are compared at
+};
+
+const std::vector<LayerChange>& layerChanges()
+{
+    static const std::vector<LayerChange> changes{
+        {"caption", [](LayerScene& s) { s.boxed->setCaption(QStringLiteral("After, longer")); }},
+        {"auto-sized label grows",
+         [](LayerScene& s) { s.fitting->setCaption(QStringLiteral("A caption much longer")); }},
+        {"auto-sized label shrinks", [](LayerScene& s) { s.fitting->setCaption("S"); }},
+        {"fill colour", [](LayerScene& s) { s.disc->setFillColour(Qt::red); }},
+        {"item hidden", [](LayerScene& s) { s.stroke->setVisible(false); }},
+        {"item shown", [](LayerScene& s) { s.hiddenStroke->setVisible(true); }},
+        {"item removed", [](LayerScene& s) { delete s.disc; }},
+        {"item added",
+         [](LayerScene& s) {
+             new Shape(&s.surface, {.rect = {600, 0, 1500, 1500}, .kind = ShapeKind::Oval});
+         }},
+        {"panel caption", [](LayerScene& s) { s.panel->setCaption(QStringLiteral("Changed")); }},
+        {"panel moved", [](LayerScene& s) { s.panel->move(60, 40); }},
+        {"background", [](LayerScene& s) { s.surface.setBackground(Qt::cyan); }},
+        {"resized", [](LayerScene& s) { s.surface.resize(260, 150); }},
+        {"drawn at another ratio", [](LayerScene&) {}, 2},
+    };
+    return changes;
+}
 
 // Runs a check on the next modal box Qt opens, then answers it.
 void whenModalOpens(std::function<void(QWidget*)> check)
@@ -93,6 +170,10 @@ private slots:
     void mouseGoesToTopmostItemThatTakesIt();
     void windowControlsCoverItems();
     void doubleClickReachesAnImageWithoutPicture();
+    void keptLayerShowsEveryChange_data();
+    void keptLayerShowsEveryChange();
+    void layerIsKeptOnlyWhenAskedAndShown();
+    void panelCaptionFontFollowsCaptionAndSize();
 
     void keyPressHandlerSeesTypedCharacters_data();
     void keyPressHandlerSeesTypedCharacters();
@@ -315,6 +396,73 @@ void TestToolkit::windowControlsCoverItems()
 
     QTest::mouseMove(surface.get(), QPoint(150, 150));
     QCOMPARE(moves.count(), 1);
+}
+
+void TestToolkit::keptLayerShowsEveryChange_data()
+{
+    QTest::addColumn<int>("row");
+    for (size_t row = 0; row < layerChanges().size(); ++row)
+        QTest::newRow(layerChanges()[row].name) << static_cast<int>(row);
+}
+
+// A surface painted again copies the layer it kept, drawing only what changed since: what it
+// shows after a change is what a surface given the change before its first paint shows.
+void TestToolkit::keptLayerShowsEveryChange()
+{
+    QFETCH(int, row);
+    const LayerChange& change = layerChanges()[static_cast<size_t>(row)];
+    LayerScene kept;
+    kept.surface.setKeepsDrawnLayer(true);
+    kept.surface.show();
+    drawnAt(kept.surface, 1);
+    QVERIFY(kept.surface.keepsDrawnLayer());
+    change.change(kept);
+
+    // Never shown, it draws straight.
+    LayerScene afresh;
+    afresh.surface.setKeepsDrawnLayer(true);
+    change.change(afresh);
+    QCOMPARE(drawnAt(kept.surface, change.ratio), drawnAt(afresh.surface, change.ratio));
+}
+
+// A surface keeps its layer only when asked to and while it is shown, and lets it go when
+// hidden.
+void TestToolkit::layerIsKeptOnlyWhenAskedAndShown()
+{
+    LayerScene scene;
+    scene.surface.show();
+    drawnAt(scene.surface, 1);
+    QVERIFY(!scene.surface.keepsDrawnLayer());
+
+    scene.surface.setKeepsDrawnLayer(true);
+    drawnAt(scene.surface, 1);
+    QVERIFY(scene.surface.keepsDrawnLayer());
+    scene.surface.hide();
+    QVERIFY(!scene.surface.keepsDrawnLayer());
+    drawnAt(scene.surface, 1);
+    QVERIFY(!scene.surface.keepsDrawnLayer());
+}
+
+// The panel's fitted caption font is kept between paints, and fitted again when the caption,
+// the panel's size or its font changes.
+void TestToolkit::panelCaptionFontFollowsCaptionAndSize()
+{
+    auto* panel = new Panel3D(surface.get(), {.rect = {0, 0, 1200, 450}, .caption = "Short"});
+    const QFont full = panel->captionFont();
+    QCOMPARE(full, panel->font());
+    const QString tooLong = QStringLiteral("A caption far too long for so small a panel to hold");
+    panel->setCaption(tooLong);
+    QVERIFY(panel->captionFont().pixelSize() < full.pixelSize());
+    panel->setCaption(QStringLiteral("Short"));
+    QCOMPARE(panel->captionFont(), full);
+    panel->setCaption(tooLong);
+    QVERIFY(panel->captionFont().pixelSize() < full.pixelSize());
+    panel->resize(panel->width() * 6, panel->height() * 2);
+    QCOMPARE(panel->captionFont(), full);
+    QFont larger = full;
+    larger.setPixelSize(full.pixelSize() * 3);
+    panel->setFont(larger);
+    QVERIFY(panel->captionFont().pixelSize() > full.pixelSize());
 }
 
 void TestToolkit::doubleClickReachesAnImageWithoutPicture()

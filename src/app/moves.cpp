@@ -114,6 +114,13 @@ void followMove(Happening what)
 void installMoveTable()
 {
     setMoveTable(followMove);
+    // The screens of a pupil's road after the welcome screen: the largest to draw, each first
+    // shown after a move, drawn ahead while the pupil types a name.
+    toolkit::Screens& screens = toolkit::Screens::instance();
+    screens.drawAhead<FrmTallowmere>();
+    screens.drawAhead<FrmFill>();
+    screens.drawAhead<FrmWrongBlank>();
+    screens.drawAhead<FrmSmiley>();
 }
 
 } // namespace tallowmere

@@ -68,6 +68,8 @@ FrmSmiley::FrmSmiley() : Form(formDesign())
     createButtons();
     tim1 = new Timer(this, 1500, true);
     createFace();
+    // The face's large ovals are drawn again at every repaint otherwise.
+    client()->setKeepsDrawnLayer(true);
     Command3D1->setFocus();
 
     connect(imgWink, &Item::mouseMoved, this, &FrmSmiley::imgWink_MouseMove);

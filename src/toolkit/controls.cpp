@@ -144,7 +144,7 @@ Panel3D::Panel3D(Surface* surface, const CaptionedDesign& design)
 void Panel3D::setCaption(const QString& caption)
 {
     caption_ = caption;
-    update();
+    faceChanged();
 }
 
 namespace {
@@ -173,7 +173,13 @@ QRectF Panel3D::captionArea() const
 
 QFont Panel3D::captionFont() const
 {
-    return panelCaptionFont(rect(), caption_, font());
+    const QRectF room = captionArea();
+    if (fitted_ && fitted_->caption == caption_ && fitted_->room == room.size() &&
+        fitted_->font == font())
+        return fitted_->fitted;
+    const QFont fitted = panelCaptionFont(rect(), caption_, font());
+    fitted_ = FittedCaption{caption_, room.size(), font(), fitted};
+    return fitted;
 }
 
 QString Panel3D::Face::key() const
@@ -184,7 +190,7 @@ QString Panel3D::Face::key() const
         .arg(font.key(), textColour.name(QColor::HexArgb), caption);
 }
 
-void Panel3D::Face::paint(QPainter& painter) const
+void Panel3D::Face::paint(QPainter& painter, const std::function<QFont()>& captionFont) const
 {
     const QRectF r(QPointF(0, 0), QSizeF(size));
     painter.fillRect(r, SystemColour::buttonFace);
@@ -192,7 +198,7 @@ void Panel3D::Face::paint(QPainter& painter) const
     // A panel that only frames other controls has no text to fit, nor a font to open for it.
     if (caption.isEmpty())
         return;
-    painter.setFont(panelCaptionFont(r, caption, font));
+    painter.setFont(captionFont());
     painter.setPen(textColour);
     painter.drawText(panelCaptionArea(r), Qt::AlignCenter | Qt::TextWordWrap, caption);
 }
@@ -208,8 +214,13 @@ AheadPicture Panel3D::faceAhead(const CaptionedDesign& design)
                     .caption = design.caption,
                     .font = designFont(design.font),
                     .textColour = design.textColour};
-    return {.face = {.key = face.key(), .draw = [face](QPainter& p) { face.paint(p); }},
-            .logicalSize = QSizeF(face.size)};
+    const auto draw = [face](QPainter& p) {
+        face.paint(p, [&] {
+            return panelCaptionFont(QRectF(QPointF(0, 0), QSizeF(face.size)), face.caption,
+                                    face.font);
+        });
+    };
+    return {.face = {.key = face.key(), .draw = draw}, .logicalSize = QSizeF(face.size)};
 }
 
 QImage Panel3D::takeFaceDrawnAhead(const QPainter& painter) const
@@ -225,7 +236,7 @@ void Panel3D::paintFace(QPainter& painter)
     if (const QImage drawnAhead = takeFaceDrawnAhead(painter); !drawnAhead.isNull())
         painter.drawImage(QRectF(rect()), drawnAhead);
     else
-        face().paint(painter);
+        face().paint(painter, [this] { return captionFont(); });
 }
 
 // ---- Frame ------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 namespace toolkit {
 
@@ -79,14 +80,25 @@ private:
         QColor textColour;
 
         QString key() const;
-        void paint(QPainter& painter) const;
+        // The caption's font is asked for only when there is a caption to draw.
+        void paint(QPainter& painter, const std::function<QFont()>& captionFont) const;
     };
     Face face() const;
     // The face drawn ahead, when the panel still shows what it was drawn with.
     QImage takeFaceDrawnAhead(const QPainter& painter) const;
 
+    // The caption's font as last fitted, with what it was fitted to: fitting measures the
+    // wrapped caption at each size tried, at every paint otherwise.
+    struct FittedCaption {
+        QString caption;
+        QSizeF room;
+        QFont font;
+        QFont fitted;
+    };
+
     QString caption_;
     QColor textColour_;
+    mutable std::optional<FittedCaption> fitted_;
 };
 
 struct FrameDesign {

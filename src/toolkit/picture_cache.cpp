@@ -1,6 +1,8 @@
 #include "picture_cache.h"
 
+#include "drawn_layer.h"
 #include "pictures_ahead.h"
+#include "screens.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,6 +10,8 @@
 #include <QHash>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImage>
+#include <QLayout>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
@@ -60,8 +64,9 @@ private:
     QString svg_;
 };
 
-// Draws the bundled pictures one by one, starting a moment after its window has painted its
-// first frame so that nothing of the start is held up, then goes.
+// Draws the bundled pictures one by one, then the screens to be drawn ahead, starting a moment
+// after its window has painted its first frame so that nothing of the start is held up, then
+// goes.
 class Preparer : public QObject {
 public:
     explicit Preparer(QWidget* window) : QObject(window), window_(window)
@@ -86,17 +91,37 @@ private:
         if (!listed_) {
             // Listed only now: even the listing would add to the start.
             pictures_ = QDir(QStringLiteral(":/assets"), QStringLiteral("*.svg")).entryList();
+            screens_ = Screens::instance().screensToDrawAhead();
             listed_ = true;
         }
-        if (pictures_.isEmpty()) {
-            step_.stop();
-            deleteLater();
+        step_.setInterval(0);
+        if (!pictures_.isEmpty()) {
+            const QString svg = QStringLiteral(":/assets/") + pictures_.takeFirst();
+            PictureCache::pixmap(svg, QSizeF(PictureCache::naturalSize(svg)),
+                                 window_->devicePixelRatioF());
             return;
         }
-        step_.setInterval(0);
-        const QString svg = QStringLiteral(":/assets/") + pictures_.takeFirst();
-        PictureCache::pixmap(svg, QSizeF(PictureCache::naturalSize(svg)),
-                             window_->devicePixelRatioF());
+        if (!screens_.empty()) {
+            drawAhead(screens_.front());
+            screens_.erase(screens_.begin());
+            return;
+        }
+        step_.stop();
+        deleteLater();
+    }
+
+    // A screen drawn once offscreen, at the window's device pixels, and discarded: its typefaces
+    // are loaded, its glyphs rasterised and its pictures drawn at the sizes it shows them, and
+    // the memory it was drawn in is left for the layers, so that its first Show draws from
+    // those caches. Its layout and its drawing are its own.
+    void drawAhead(const Screens::MakeScreen& make) const
+    {
+        const std::unique_ptr<Form> screen = make();
+        screen->layout()->activate();
+        Surface* client = screen->client();
+        const qreal ratio = window_->devicePixelRatioF();
+        QImage image = ImageMemory::opaqueImage(client->size() * ratio, ratio);
+        client->render(&image);
     }
 
     static constexpr int quietAfterFirstPaintMs = 100;
@@ -104,6 +129,7 @@ private:
     QWidget* window_;
     bool listed_ = false;
     QStringList pictures_;
+    std::vector<Screens::MakeScreen> screens_;
     QTimer step_;
 };
 

@@ -21,8 +21,9 @@ public:
     // The picture as a window icon, drawn at each size when that size is first asked for.
     static QIcon icon(const QString& svg);
     // Once the window has painted its first frame, parses every bundled picture and draws it at
-    // its natural size for the window's device-pixel ratio, one picture per turn of the event
-    // loop, so that a screen shown later finds its artwork ready.
+    // its natural size for the window's device-pixel ratio, then draws each screen to be drawn
+    // ahead (Screens::drawAhead) offscreen, one picture or screen per turn of the event loop, so
+    // that a screen shown later finds its artwork, typefaces and glyphs ready.
     static void prepareAfterFirstPaint(QWidget* window);
 };
 

@@ -100,8 +100,17 @@ void Screens::end()
         endAction_();
 }
 
+std::vector<Screens::MakeScreen> Screens::screensToDrawAhead() const
+{
+    std::vector<MakeScreen> makers;
+    for (const DrawnAhead& ahead : drawnAhead_)
+        makers.push_back(ahead.make);
+    return makers;
+}
+
 void Screens::reset()
 {
+    drawnAhead_.clear();
     for (auto& [type, form] : forms_)
         delete form.data();
     forms_.clear();

@@ -4,9 +4,12 @@
 
 #include <QList>
 #include <QPointer>
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <typeindex>
+#include <vector>
 
 class QMainWindow;
 
@@ -66,6 +69,19 @@ public:
 
     template <class T> ScreenState state() const { return state(loaded<T>()); }
 
+    // A screen the pupil meets later on, to be drawn ahead while the first screen is up (see
+    // PictureCache::prepareAfterFirstPaint). Asking twice for one class adds it once.
+    template <class T> void drawAhead()
+    {
+        const std::type_index type = typeid(T);
+        if (std::none_of(drawnAhead_.begin(), drawnAhead_.end(),
+                         [type](const DrawnAhead& ahead) { return ahead.type == type; }))
+            drawnAhead_.push_back({type, [] { return std::unique_ptr<Form>(new T()); }});
+    }
+    using MakeScreen = std::function<std::unique_ptr<Form>()>;
+    // How to make each screen to be drawn ahead: a screen so made is no screen of the registry.
+    std::vector<MakeScreen> screensToDrawAhead() const;
+
     void unload(Form* form);
     void closeByFrame(Form* form);
     // Closes every screen at once and ends the program: no Unload runs, nothing is asked.
@@ -82,7 +98,13 @@ private:
     void handBackTheKeyboard(const Form* closed);
     static ScreenState state(const Form* form);
 
+    struct DrawnAhead {
+        std::type_index type;
+        MakeScreen make;
+    };
+
     std::map<std::type_index, QPointer<Form>> forms_;
+    std::vector<DrawnAhead> drawnAhead_;
     // The windows screens were shown in, the latest last: the main window for document screens.
     QList<QPointer<QWidget>> shown_;
     DocumentHost* host_ = nullptr;

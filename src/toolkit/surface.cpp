@@ -37,7 +37,7 @@ void Item::setVisible(bool visible)
 
 void Item::changed(const QRectF& oldBounds)
 {
-    surface()->update(oldBounds.united(bounds()).toAlignedRect().adjusted(-1, -1, 1, 1));
+    surface()->itemChanged(oldBounds.united(bounds()).toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
 // ---- Label ------------------------------------------------------------------------------
@@ -317,6 +317,19 @@ Surface::~Surface()
 void Surface::setBackground(const QColor& colour)
 {
     background_ = colour;
+    faceChanged();
+}
+
+void Surface::setKeepsDrawnLayer(bool keeps)
+{
+    keepsLayer_ = keeps;
+    if (!keeps)
+        layer_.release();
+}
+
+void Surface::faceChanged()
+{
+    layer_.invalidateAll();
     update();
 }
 
@@ -324,11 +337,19 @@ void Surface::adopt(Item* item)
 {
     items_.push_back(item);
     connect(item, &QObject::destroyed, this, [this, item] { forget(item); });
+    faceChanged();
 }
 
 void Surface::forget(Item* item)
 {
     std::erase(items_, item);
+    faceChanged();
+}
+
+void Surface::itemChanged(const QRect& area)
+{
+    layer_.invalidate(area);
+    update(area);
 }
 
 void Surface::place(QWidget* control, const TwipRect& rect)
@@ -358,17 +379,53 @@ void Surface::paintFace(QPainter& painter)
         painter.fillRect(rect(), background_);
 }
 
+bool Surface::hasOpaqueFace() const
+{
+    return background_.isValid() && background_.alpha() == 255;
+}
+
 void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRegion(event->region());
+    const auto draw = [this](QPainter& p, const QRegion& region) { drawLayer(p, region); };
+    if (keepsLayer_ && hasOpaqueFace())
+        layer_.paint(painter, event->region(), draw);
+    else
+        draw(painter, event->region());
+}
+
+void Surface::drawLayer(QPainter& painter, const QRegion& region)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
     paintFace(painter);
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         const Item* item = *it;
-        if (item->isVisible() && event->region().intersects(item->bounds().toAlignedRect()))
+        if (item->isVisible() && region.intersects(item->bounds().toAlignedRect()))
             item->paint(painter);
     }
+}
+
+void Surface::hideEvent(QHideEvent* event)
+{
+    // A hidden screen holds no copy of itself; shown again, it draws afresh.
+    layer_.release();
+    QWidget::hideEvent(event);
+}
+
+void Surface::changeEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::LanguageChange:
+    case QEvent::LayoutDirectionChange:
+        layer_.invalidateAll();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
 }
 
 void Surface::mousePressEvent(QMouseEvent* event)

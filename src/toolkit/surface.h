@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawn_layer.h"
 #include "fonts.h"
 #include "twips.h"
 
@@ -218,6 +219,11 @@ public:
     const std::vector<Item*>& items() const { return items_; }
     // The topmost visible item that takes the mouse at a point, if any.
     Item* itemAt(QPointF position) const;
+    // A surface of many outlines, arrows and shapes repaints from a copy of what it drew before
+    // (see DrawnLayer); one of text and pictures draws afresh, as cheaply.
+    void setKeepsDrawnLayer(bool keeps);
+    // Whether the surface paints from a copy of what it drew before.
+    bool keepsDrawnLayer() const { return layer_.keepsPixels(); }
     // Places a child widget at its twip geometry.
     void place(QWidget* control, const TwipRect& rect);
     // Stacks window controls that overlap: the first of the list on top.
@@ -225,8 +231,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // Panels and frames draw their own face under the items.
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Panels and frames draw their own face under the items, covering every pixel.
     virtual void paintFace(QPainter& painter);
+    // A face that draws otherwise than before repaints through this.
+    void faceChanged();
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -236,10 +246,16 @@ private:
     friend class Item;
     void adopt(Item* item);
     void forget(Item* item);
+    // An item drew, or will draw, otherwise within an area in logical pixels.
+    void itemChanged(const QRect& area);
+    void drawLayer(QPainter& painter, const QRegion& region);
+    bool hasOpaqueFace() const;
 
     QColor background_;
     std::vector<Item*> items_;
     QPointer<Item> pressed_;
+    bool keepsLayer_ = false;
+    DrawnLayer layer_{this};
 };
 
 } // namespace toolkit

@@ -1,5 +1,9 @@
 #include "word_fill_text.h"
 
+#include <QEvent>
+#include <QPointer>
+#include <optional>
+
 namespace tallowmere {
 
 namespace {
@@ -183,7 +187,48 @@ QString WordFillText::text(const char* source, const char* disambiguation)
     return translationHoldsTogether() ? tr(source, disambiguation) : QString::fromUtf8(source);
 }
 
+namespace {
+
+// Whether the installed translation holds together, once found, until a translation is
+// installed or removed: the screen asks for every text it lays out, and each answer would
+// search every paragraph for every blank's word again.
+class TranslationVerdict : public QObject {
+public:
+    static std::optional<bool>& held()
+    {
+        static std::optional<bool> verdict;
+        if (!watcher) {
+            watcher = new TranslationVerdict;
+            watcher->setParent(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(watcher);
+            verdict.reset();
+        }
+        return verdict;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange)
+            held().reset();
+        return false;
+    }
+
+private:
+    inline static QPointer<TranslationVerdict> watcher;
+};
+
+} // namespace
+
 bool WordFillText::translationHoldsTogether()
+{
+    std::optional<bool>& verdict = TranslationVerdict::held();
+    if (!verdict)
+        verdict = translationIsWhole();
+    return *verdict;
+}
+
+bool WordFillText::translationIsWhole()
 {
     for (int k = 1; k <= blankCount; ++k) {
         const Blank& b = blank(k);

@@ -41,6 +41,7 @@ private:
     // wrong words and leave answers in sight.
     static QString text(const char* source, const char* disambiguation = nullptr);
     static bool translationHoldsTogether();
+    static bool translationIsWhole();
 };
 
 } // namespace tallowmere
