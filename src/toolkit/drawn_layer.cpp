@@ -24,7 +24,7 @@ struct Buffer {
 constexpr size_t maxSpareBuffers = 3;
 // New buffers are made a little larger than asked, so that one drawn in for a screen serves
 // the same screen a few pixels larger, as in the main window.
-constexpr qsizetype bufferStep = 1024 * 1024;
+constexpr qsizetype bufferStep = qsizetype{1024} * 1024;
 
 // Never destroyed: an image may let its memory go as late as the program's exit.
 std::vector<Buffer>& spareBuffers()
