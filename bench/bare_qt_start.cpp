@@ -78,12 +78,6 @@ bool askedFor(int argc, char** argv, const char* option)
 int main(int argc, char** argv)
 {
     const bool welcomeFonts = askedFor(argc, argv, "--welcome-typefaces");
-    // Drawing the same typefaces as the program means drawing them the same way: the program
-    // caches glyphs up to 256 pixels (toolkit::raiseGlyphCacheLimit), where Qt would draw a
-    // title above 64 device pixels (the welcome title at 2x and 3x) as outlines at every paint.
-    // Set here rather than linked, so that the baseline stays a bare Qt program.
-    if (welcomeFonts && !qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", QByteArrayLiteral("256"));
     QApplication app(argc, argv);
 
     QMainWindow window;

@@ -2,7 +2,6 @@
 
 #include "app/startup.h"
 #include "state/pupil_state.h"
-#include "toolkit/fonts.h"
 #include "toolkit/screens.h"
 
 #include <QCoreApplication>
@@ -58,7 +57,6 @@ void prepareBenchmarkProcess(double scale)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (scale > 0)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
-    toolkit::raiseGlyphCacheLimit();
 }
 
 void startProgramAfresh()

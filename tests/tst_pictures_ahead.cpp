@@ -104,6 +104,7 @@ private slots:
     void aPanelFaceDrawnAheadIsTheFaceItPaints();
     void aPanelChangedSinceItsFaceWasDrawnDrawsItself();
     void theWelcomeScreenLooksTheSameDrawnAhead();
+    void theWelcomeScreensLargeTextIsDrawn();
     void theFontConfigurationCanBeWaitedForFromAnyThread();
     void aHelperStartsAwayFromItsStartersProcessor();
     void aHelperOfAProcessOnOneProcessorStaysThere();
@@ -296,6 +297,48 @@ void TestPicturesAhead::theWelcomeScreenLooksTheSameDrawnAhead()
         largestDifference(drawnAhead, drawnWhenAsked) <= 1,
         qPrintable(
             QStringLiteral("differs by %1").arg(largestDifference(drawnAhead, drawnWhenAsked))));
+}
+
+namespace {
+
+// The pixels of an image darker than mid-grey: the ink of black text on a light ground.
+int inkOf(const QImage& image)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return ink;
+}
+
+} // namespace
+
+// The title and the text are the largest glyphs of the program: above 64 device pixels at 2x
+// and 3x. Qt's FreeType engine draws glyphs that large as outlines whatever the raster engine
+// was told (QT_MAX_CACHED_GLYPH_SIZE raised makes the raster engine ask for cached glyphs the
+// engine then does not make, and the text is not drawn at all), so the program leaves Qt's own
+// limit in place. Run at 1x and at 3x.
+void TestPicturesAhead::theWelcomeScreensLargeTextIsDrawn()
+{
+    Program program;
+    auto& intro = requireScreen<tallowmere::FrmIntro>();
+    const qreal dpr = intro.devicePixelRatioF();
+    const auto inkIn = [dpr](QWidget* widget, const QRect& area) {
+        QImage image((QSizeF(area.size()) * dpr).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::white);
+        widget->render(&image, {}, QRegion(area));
+        return inkOf(image);
+    };
+    // The title's letters, and the first paragraph's, each cover a good part of their box.
+    const QRect title = intro.Panel3D1->rect();
+    QVERIFY2(inkIn(intro.Panel3D1, title) > title.width() * title.height() * dpr * dpr / 20,
+             "the title is not drawn");
+    const QRect paragraph = intro.Label1[0]->bounds().toAlignedRect();
+    QVERIFY2(inkIn(intro.client(), paragraph) >
+                 paragraph.width() * paragraph.height() * dpr * dpr / 40,
+             "the first paragraph is not drawn");
 }
 
 void TestPicturesAhead::theFontConfigurationCanBeWaitedForFromAnyThread()

@@ -289,7 +289,6 @@ int runTallowmere(int argc, char** argv)
     }
     shareHelpersAllocationArena();
     toolkit::FontConfigurationLoad fontConfiguration;
-    toolkit::raiseGlyphCacheLimit();
     QApplication app(argc, argv);
     installTranslations(chosenLocale());
     prepareApplication();

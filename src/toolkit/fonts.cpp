@@ -45,12 +45,6 @@ QFont designFont(const FontSpec& design)
     return f;
 }
 
-void raiseGlyphCacheLimit()
-{
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", QByteArrayLiteral("256"));
-}
-
 FontConfigurationLoad::FontConfigurationLoad()
     : m_loaded(m_done.get_future().share()), m_loading(startHelperThread([this] {
           FcInit();

@@ -25,11 +25,6 @@ int pointsToPixels(qreal points);
 
 QFont designFont(const FontSpec& design);
 
-// Qt draws glyphs above 64 device pixels as outlines at every paint; the largest captions at 3x
-// are about 100. Raises the limit for this process unless the user has set one. Must run
-// before the application object exists.
-void raiseGlyphCacheLimit();
-
 // Reading the machine's font configuration and its caches is the largest single piece of a
 // start, and nothing asks for a font until the main window is first laid out: this reads it on
 // a thread of its own meanwhile. wait() before the first font is asked for, on any thread; the
