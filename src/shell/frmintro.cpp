@@ -133,10 +133,6 @@ FrmIntro::FrmIntro() : Form(formDesign())
 {
     createControls();
     createMenu();
-    // Its title and text, above 64 device pixels at 2x and 3x, are filled as outlines: drawn
-    // once and kept, not at every repaint of the name box over them.
-    client()->setKeepsDrawnLayer(true);
-    Panel3D1->setKeepsDrawnLayer(true);
     txtName->setFocus();
 }
 
