@@ -270,6 +270,9 @@ void TestPicturesAhead::theWelcomeScreenLooksTheSameDrawnAhead()
 {
     Program program;
     auto& intro = requireScreen<tallowmere::FrmIntro>();
+    // Each frame drawn afresh: a kept layer would copy the first one.
+    intro.client()->setKeepsDrawnLayer(false);
+    intro.Panel3D1->setKeepsDrawnLayer(false);
     const qreal dpr = intro.devicePixelRatioF();
     const auto frame = [&] {
         QImage image((QSizeF(intro.client()->size()) * dpr).toSize(),

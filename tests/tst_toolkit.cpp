@@ -173,6 +173,7 @@ private slots:
     void keptLayerShowsEveryChange_data();
     void keptLayerShowsEveryChange();
     void layerIsKeptOnlyWhenAskedAndShown();
+    void layerAskedFromTheSecondPaintIsKeptAfterTheFirst();
     void panelCaptionFontFollowsCaptionAndSize();
 
     void keyPressHandlerSeesTypedCharacters_data();
@@ -441,6 +442,18 @@ void TestToolkit::layerIsKeptOnlyWhenAskedAndShown()
     QVERIFY(!scene.surface.keepsDrawnLayer());
     drawnAt(scene.surface, 1);
     QVERIFY(!scene.surface.keepsDrawnLayer());
+}
+
+// A screen shown at start sends out its first frame as drawn, and keeps its layer after it.
+void TestToolkit::layerAskedFromTheSecondPaintIsKeptAfterTheFirst()
+{
+    LayerScene scene;
+    scene.surface.keepDrawnLayerFromSecondPaint();
+    scene.surface.show();
+    const QImage first = drawnAt(scene.surface, 1);
+    QVERIFY(!scene.surface.keepsDrawnLayer());
+    QCOMPARE(drawnAt(scene.surface, 1), first);
+    QVERIFY(scene.surface.keepsDrawnLayer());
 }
 
 // The panel's fitted caption font is kept between paints, and fitted again when the caption,

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <utility>
 
 namespace toolkit {
 
@@ -320,9 +321,15 @@ void Surface::setBackground(const QColor& colour)
     faceChanged();
 }
 
+void Surface::keepDrawnLayerFromSecondPaint()
+{
+    keepsLayerAfterThisPaint_ = true;
+}
+
 void Surface::setKeepsDrawnLayer(bool keeps)
 {
     keepsLayer_ = keeps;
+    keepsLayerAfterThisPaint_ = false;
     if (!keeps)
         layer_.release();
 }
@@ -393,6 +400,8 @@ void Surface::paintEvent(QPaintEvent* event)
         layer_.paint(painter, event->region(), draw);
     else
         draw(painter, event->region());
+    if (std::exchange(keepsLayerAfterThisPaint_, false))
+        keepsLayer_ = true;
 }
 
 void Surface::drawLayer(QPainter& painter, const QRegion& region)

@@ -222,6 +222,9 @@ public:
     // A surface of many outlines, arrows and shapes repaints from a copy of what it drew before
     // (see DrawnLayer); one of text and pictures draws afresh, as cheaply.
     void setKeepsDrawnLayer(bool keeps);
+    // The same from the surface's second paint on: a screen shown at start sends its first
+    // frame out without the copy's memory and time.
+    void keepDrawnLayerFromSecondPaint();
     // Whether the surface paints from a copy of what it drew before.
     bool keepsDrawnLayer() const { return layer_.keepsPixels(); }
     // Places a child widget at its twip geometry.
@@ -255,6 +258,7 @@ private:
     std::vector<Item*> items_;
     QPointer<Item> pressed_;
     bool keepsLayer_ = false;
+    bool keepsLayerAfterThisPaint_ = false;
     DrawnLayer layer_{this};
 };
 
