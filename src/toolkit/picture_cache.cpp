@@ -150,22 +150,23 @@ QPixmap PictureCache::pixmap(const QString& svg, QSizeF logicalSize, qreal devic
     QPixmap pm;
     if (QPixmapCache::find(key, &pm))
         return pm;
-    if (QImage drawnAhead = PicturesAhead::take(svg, device); !drawnAhead.isNull()) {
-        pm = QPixmap::fromImage(std::move(drawnAhead));
-        pm.setDevicePixelRatio(devicePixelRatio);
-        QPixmapCache::insert(key, pm);
-        return pm;
-    }
-    pm = QPixmap(device);
-    pm.fill(Qt::transparent);
-    {
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer(svg).render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
-    }
+    QImage drawn = PicturesAhead::take(svg, device);
+    if (drawn.isNull())
+        drawn = drawnSvg(renderer(svg), device);
+    pm = QPixmap::fromImage(std::move(drawn));
     pm.setDevicePixelRatio(devicePixelRatio);
     QPixmapCache::insert(key, pm);
     return pm;
+}
+
+QImage PictureCache::drawnSvg(QSvgRenderer& renderer, QSize devicePixels)
+{
+    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
+    return image;
 }
 
 void PictureCache::draw(QPainter& painter, const QString& svg, const QRectF& target)

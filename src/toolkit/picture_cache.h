@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
@@ -7,6 +8,7 @@
 
 class QIcon;
 class QPainter;
+class QSvgRenderer;
 class QWidget;
 
 namespace toolkit {
@@ -18,6 +20,9 @@ public:
     static QSize naturalSize(const QString& svg);
     static QPixmap pixmap(const QString& svg, QSizeF logicalSize, qreal devicePixelRatio);
     static void draw(QPainter& painter, const QString& svg, const QRectF& target);
+    // An SVG drawn to fill an image of these device pixels, clear where it draws nothing: what
+    // every pixmap of the cache holds, on whichever thread it is drawn.
+    static QImage drawnSvg(QSvgRenderer& renderer, QSize devicePixels);
     // The picture as a window icon, drawn at each size when that size is first asked for.
     static QIcon icon(const QString& svg);
     // Once the window has painted its first frame, parses every bundled picture and draws it at

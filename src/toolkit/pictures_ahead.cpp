@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "helper_thread.h"
+#include "picture_cache.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -17,7 +18,7 @@ namespace {
 struct Drawing {
     AheadPicture picture;
     bool done = false;
-    QSize naturalSize{};
+    QSize naturalSize{}; // of an SVG, once parsed
     QImage image{};
 };
 
@@ -42,35 +43,26 @@ AheadSet*& setInForce()
     return set;
 }
 
-QImage transparentImage(QSize devicePixels)
-{
-    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-// The picture cache's own drawing of an SVG, made into an image of the same format, so that the
-// pixmap made from it holds the very same pixels.
+// The picture cache's own drawing of an SVG, so that the pixmap made from it holds the very
+// same pixels.
 void drawSvg(Drawing& drawing, qreal devicePixelRatio)
 {
     QSvgRenderer renderer(drawing.picture.svg);
     drawing.naturalSize = renderer.defaultSize();
     const QSizeF logical = drawing.picture.logicalSize.isEmpty() ? QSizeF(drawing.naturalSize)
                                                                  : drawing.picture.logicalSize;
-    drawing.image = transparentImage(drawing.picture.devicePixels.isEmpty()
-                                         ? (logical * devicePixelRatio).toSize()
-                                         : drawing.picture.devicePixels);
-    QPainter painter(&drawing.image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(drawing.image.size())));
+    drawing.image = PictureCache::drawnSvg(renderer, drawing.picture.devicePixels.isEmpty()
+                                                         ? (logical * devicePixelRatio).toSize()
+                                                         : drawing.picture.devicePixels);
 }
 
 // A drawing or a face at its size, on an image of the ratio the screen paints at, with the
 // painter a surface paints its items with.
 void drawDrawing(Drawing& drawing, qreal devicePixelRatio)
 {
-    drawing.naturalSize = drawing.picture.logicalSize.toSize();
-    drawing.image = transparentImage((drawing.picture.logicalSize * devicePixelRatio).toSize());
+    drawing.image = QImage((drawing.picture.logicalSize * devicePixelRatio).toSize(),
+                           QImage::Format_ARGB32_Premultiplied);
+    drawing.image.fill(Qt::transparent);
     drawing.image.setDevicePixelRatio(devicePixelRatio);
     if (drawing.picture.drawing) {
         QPainter painter(&drawing.image);
