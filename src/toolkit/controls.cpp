@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "colour.h"
+#include "large_text.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -76,7 +77,7 @@ void Command3D::paintButton(QPainter& painter, const QRectF& rect, const QString
         textArea.translate(1, 1);
     painter.setFont(faceCaptionFont(rect, caption, font));
     painter.setPen(textColour);
-    painter.drawText(textArea, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+    LargeText::drawText(painter, textArea, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
     if (focus && roomy) {
         const QRectF text =
             painter.boundingRect(textArea, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
@@ -200,7 +201,7 @@ void Panel3D::Face::paint(QPainter& painter, const std::function<QFont()>& capti
         return;
     painter.setFont(captionFont());
     painter.setPen(textColour);
-    painter.drawText(panelCaptionArea(r), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    LargeText::drawText(painter, panelCaptionArea(r), Qt::AlignCenter | Qt::TextWordWrap, caption);
 }
 
 Panel3D::Face Panel3D::face() const
@@ -260,7 +261,7 @@ void Frame::paintFace(QPainter& painter)
     const QRectF text(8, 0, metrics.horizontalAdvance(caption_) + 4, metrics.height());
     painter.fillRect(text, background());
     painter.setFont(font());
-    painter.drawText(text, Qt::AlignCenter, caption_);
+    LargeText::drawText(painter, text, Qt::AlignCenter, caption_);
 }
 
 // ---- TextBox ----------------------------------------------------------------------------

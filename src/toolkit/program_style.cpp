@@ -1,8 +1,10 @@
 #include "program_style.h"
 
+#include "large_text.h"
 #include "title_icons.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QStyleFactory>
 
 namespace toolkit {
@@ -26,6 +28,24 @@ QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
     if (kept == titleButtons_.end())
         kept = titleButtons_.insert(icon, drawnTitleButtonIcon(icon));
     return *kept;
+}
+
+void ProgramStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
+                                const QPalette& palette, bool enabled, const QString& text,
+                                QPalette::ColorRole textRole) const
+{
+    // Disabled text some styles draw twice or dithered: that stays theirs.
+    const bool drawnPlain =
+        enabled || !(styleHint(SH_DitherDisabledText) || styleHint(SH_EtchDisabledText));
+    if (text.isEmpty() || !drawnPlain) {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+        return;
+    }
+    painter->save();
+    if (textRole != QPalette::NoRole)
+        painter->setPen(QPen(palette.brush(textRole), painter->pen().widthF()));
+    LargeText::drawText(*painter, rect, flags, text);
+    painter->restore();
 }
 
 } // namespace toolkit

@@ -10,6 +10,7 @@ namespace toolkit {
 // maximised document screen puts on the main window's menu bar) are drawn by the program, made
 // once and kept. Qt's pixmap cache keeps a key for every icon it draws, and the style made a
 // new icon at every repaint of the menu bar, so memory grew for as long as the program ran.
+// A control's large text (a push button's at 3x) is drawn from kept letters (LargeText).
 class ProgramStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -18,6 +19,9 @@ public:
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
 private:
     explicit ProgramStyle(QStyle* base) : QProxyStyle(base) {}

@@ -1,6 +1,7 @@
 #include "surface.h"
 
 #include "accessibility.h"
+#include "large_text.h"
 #include "picture_cache.h"
 #include "pictures_ahead.h"
 #include "text_wrap.h"
@@ -176,7 +177,7 @@ void Label::paint(QPainter& painter) const
     painter.setClipRect(textArea(), Qt::IntersectClip);
     painter.setPen(design_.foreColour);
     for (const LaidOutLine& line : lines_)
-        line.layout->draw(&painter, textArea().topLeft());
+        LargeText::drawLayout(painter, *line.layout, textArea().topLeft());
     painter.restore();
 }
 

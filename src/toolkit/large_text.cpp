@@ -1,0 +1,403 @@
+#include "large_text.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QHash>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QThread>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace toolkit {
+
+namespace {
+
+// Qt's own limit, built into its FreeType font engine: letters taller than this many device
+// pixels are filled from their outlines.
+constexpr qreal tallestLetterQtKeeps = 64;
+
+// The device pixels a logical pixel takes on this painter, where kept letters can be drawn.
+std::optional<qreal> letterScale(const QPainter& painter)
+{
+    if (!painter.isActive() || painter.paintEngine()->type() != QPaintEngine::Raster)
+        return std::nullopt;
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        !painter.testRenderHint(QPainter::TextAntialiasing))
+        return std::nullopt;
+    const QPen& pen = painter.pen();
+    if (pen.style() == Qt::NoPen || pen.brush().style() != Qt::SolidPattern)
+        return std::nullopt;
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale || toDevice.m11() <= 0 ||
+        !qFuzzyCompare(toDevice.m11(), toDevice.m22()))
+        return std::nullopt;
+    return toDevice.m11();
+}
+
+bool tallerThanQtKeeps(const QRawFont& font, qreal scale)
+{
+    return font.pixelSize() * scale > tallestLetterQtKeeps;
+}
+
+// A letter as an image in the pen's colour, premultiplied, at the painter's ratio.
+struct Letter {
+    QImage image;
+    // Its top-left corner from the pen's position on the baseline, in device pixels.
+    QPoint offset;
+    // False where FreeType gave no image for a letter with ink (a coloured emoji, say).
+    bool drawable = true;
+};
+
+struct LetterKey {
+    QRawFont font;
+    qreal scale;
+    quint32 glyph;
+    QRgb colour;
+    bool operator==(const LetterKey&) const = default;
+};
+
+size_t qHash(const LetterKey& key, size_t seed)
+{
+    return qHashMulti(seed, key.font, key.scale, key.glyph, key.colour);
+}
+
+// Letters drawn, with the fonts they were drawn from. Qt keeps a thread's font engines to that
+// thread: the main thread's letters are kept for the program's run and let go as the
+// application object goes, while the engines they hold still may; another thread's are kept
+// for one drawing.
+class KeptLetters {
+public:
+    static KeptLetters& mainThreads()
+    {
+        if (!kept) {
+            kept = new KeptLetters;
+            qAddPostRoutine([] {
+                delete kept;
+                kept = nullptr;
+            });
+        }
+        return *kept;
+    }
+    static qsizetype bytes() { return kept ? kept->bytes_ : 0; }
+    static void forget()
+    {
+        if (kept)
+            kept->forgetLetters();
+    }
+
+    // Whether the run's letters are drawn from kept images at this scale.
+    bool drawsFromImages(const QRawFont& font, qreal scale)
+    {
+        if (!tallerThanQtKeeps(font, scale))
+            return false;
+        auto smooth = smoothlyScalable_.find(font);
+        if (smooth == smoothlyScalable_.end()) {
+            // Bitmap letters stay Qt's, which draws them from their strikes.
+            smooth = smoothlyScalable_.insert(
+                font, QFontDatabase::isSmoothlyScalable(font.familyName(), font.styleName()));
+        }
+        return *smooth;
+    }
+
+    const Letter& letter(const QRawFont& font, qreal scale, quint32 glyph, QRgb colour)
+    {
+        const LetterKey key{font, scale, glyph, colour};
+        if (auto found = letters_.constFind(key); found != letters_.cend())
+            return *found;
+        if (bytes_ > LargeText::mostKeptBytes)
+            forgetLetters();
+        Letter made = drawLetter(deviceFont(font, scale), glyph, QColor::fromRgba(colour), scale);
+        bytes_ += made.image.sizeInBytes();
+        return *letters_.insert(key, std::move(made));
+    }
+
+private:
+    void forgetLetters()
+    {
+        letters_.clear();
+        deviceFonts_.clear();
+        bytes_ = 0;
+    }
+
+    // The run's font at the device's pixel size, so that FreeType renders the letters at the
+    // size they are shown and places them on whole device pixels.
+    QRawFont deviceFont(const QRawFont& font, qreal scale)
+    {
+        const std::pair key(font, scale);
+        auto found = deviceFonts_.find(key);
+        if (found == deviceFonts_.end()) {
+            QRawFont atDeviceSize = font;
+            atDeviceSize.setPixelSize(font.pixelSize() * scale);
+            found = deviceFonts_.insert(key, atDeviceSize);
+        }
+        return *found;
+    }
+
+    static Letter drawLetter(const QRawFont& font, quint32 glyph, const QColor& colour, qreal scale)
+    {
+        const QImage coverage = font.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing);
+        const QRectF bounds = font.boundingRect(glyph);
+        if (coverage.isNull())
+            return {.image = {}, .offset = {}, .drawable = bounds.isEmpty()};
+        QImage image(coverage.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(colour);
+        QPainter tint(&image);
+        tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        tint.drawImage(0, 0, coverage);
+        tint.end();
+        image.setDevicePixelRatio(scale);
+        return {.image = image, .offset = bounds.topLeft().toPoint()};
+    }
+
+    static inline KeptLetters* kept = nullptr;
+    QHash<LetterKey, Letter> letters_;
+    QHash<std::pair<QRawFont, qreal>, QRawFont> deviceFonts_;
+    QHash<QRawFont, bool> smoothlyScalable_;
+    qsizetype bytes_ = 0;
+};
+
+bool onMainThread()
+{
+    return QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// Calls draw with the letters this thread keeps.
+template <typename Draw> void withKeptLetters(Draw draw)
+{
+    if (onMainThread()) {
+        draw(KeptLetters::mainThreads());
+    } else {
+        KeptLetters forThisDrawing;
+        draw(forThisDrawing);
+    }
+}
+
+// Each letter at the device pixel nearest its place; what has no image is left to Qt.
+void drawLetters(QPainter& painter, QPointF position, const QGlyphRun& run, qreal scale,
+                 KeptLetters& letters)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const QTransform fromDevice = toDevice.inverted();
+    const QRgb colour = painter.pen().color().rgba();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    QList<quint32> leftGlyphs;
+    QList<QPointF> leftPositions;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const Letter& letter = letters.letter(run.rawFont(), scale, glyphs[i], colour);
+        if (!letter.drawable) {
+            leftGlyphs.append(glyphs[i]);
+            leftPositions.append(positions[i]);
+            continue;
+        }
+        if (letter.image.isNull())
+            continue;
+        const QPointF pen = toDevice.map(position + positions[i]);
+        const QPoint corner = QPoint(qRound(pen.x()), qRound(pen.y())) + letter.offset;
+        painter.drawImage(fromDevice.map(QPointF(corner)), letter.image);
+    }
+    if (!leftGlyphs.isEmpty()) {
+        QGlyphRun left = run;
+        left.setGlyphIndexes(leftGlyphs);
+        left.setPositions(leftPositions);
+        painter.drawGlyphRun(position, left);
+    }
+}
+
+void drawRun(QPainter& painter, QPointF position, const QGlyphRun& run, KeptLetters& letters)
+{
+    const std::optional<qreal> scale = letterScale(painter);
+    const bool decorated = run.overline() || run.underline() || run.strikeOut();
+    if (!scale || decorated || !letters.drawsFromImages(run.rawFont(), *scale))
+        painter.drawGlyphRun(position, run);
+    else
+        drawLetters(painter, position, run, *scale, letters);
+}
+
+// Whether text in this font may have letters Qt would fill from outlines: a quick look before
+// the text is laid out, each run of it looked at once it is.
+bool mayHaveLargeLetters(const QPainter& painter, const QFont& font)
+{
+    const std::optional<qreal> scale = letterScale(painter);
+    return scale && tallerThanQtKeeps(QRawFont::fromFont(font), *scale);
+}
+
+// What QPainter::drawText does, caught as it does it: the pieces of text it lays along their
+// baselines, each in one font and direction, and the lines it rules under a mnemonic.
+class TextRecording final : public QPaintEngine {
+public:
+    struct Piece {
+        QPointF baseline;
+        QString text;
+        QFont font;
+        bool rightToLeft;
+        bool clipped;
+    };
+    struct Rule {
+        QLineF line;
+        QPen pen;
+        bool clipped;
+    };
+
+    TextRecording() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    Type type() const override { return QPaintEngine::User; }
+
+    void drawTextItem(const QPointF& baseline, const QTextItem& item) override
+    {
+        pieces.push_back({baseline, item.text(), item.font(),
+                          item.renderFlags().testFlag(QTextItem::RightToLeft),
+                          painter()->hasClipping()});
+    }
+    void drawLines(const QLineF* lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            rules.push_back({lines[i], painter()->pen(), painter()->hasClipping()});
+    }
+
+    std::vector<Piece> pieces;
+    std::vector<Rule> rules;
+};
+
+// A device that takes text as the painter's own device would, at its resolution, and records it.
+class RecordingDevice final : public QPaintDevice {
+public:
+    explicit RecordingDevice(const QPaintDevice& like) : like_(like) {}
+    QPaintEngine* paintEngine() const override { return &recording; }
+
+    mutable TextRecording recording;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return like_.width();
+        case PdmHeight:
+            return like_.height();
+        case PdmWidthMM:
+            return like_.widthMM();
+        case PdmHeightMM:
+            return like_.heightMM();
+        case PdmNumColors:
+            return like_.colorCount();
+        case PdmDepth:
+            return like_.depth();
+        case PdmDpiX:
+            return like_.logicalDpiX();
+        case PdmDpiY:
+            return like_.logicalDpiY();
+        case PdmPhysicalDpiX:
+            return like_.physicalDpiX();
+        case PdmPhysicalDpiY:
+            return like_.physicalDpiY();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        }
+        return QPaintDevice::metric(metric);
+    }
+
+private:
+    const QPaintDevice& like_;
+};
+
+void drawPiece(QPainter& painter, const TextRecording::Piece& piece, KeptLetters& letters)
+{
+    // The lines under a mnemonic were recorded as Qt ruled them; the letters come bare.
+    QFont bare = piece.font;
+    bare.setUnderline(false);
+    bare.setOverline(false);
+    bare.setStrikeOut(false);
+    QTextLayout layout(piece.text, bare, painter.device());
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(piece.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return;
+    const QPointF origin = piece.baseline - QPointF(0, line.ascent());
+    for (const QGlyphRun& run : layout.glyphRuns())
+        drawRun(painter, origin, run, letters);
+}
+
+} // namespace
+
+void LargeText::drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text)
+{
+    if (!mayHaveLargeLetters(painter, painter.font())) {
+        painter.drawText(rect, flags, text);
+        return;
+    }
+    // Laid out by Qt itself, on a stand-in for the painter's device, then drawn here.
+    RecordingDevice device(*painter.device());
+    QPainter recorder(&device);
+    recorder.setFont(painter.font());
+    recorder.setPen(painter.pen());
+    recorder.setWorldTransform(painter.worldTransform());
+    recorder.setLayoutDirection(painter.layoutDirection());
+    recorder.drawText(rect, flags, text);
+    recorder.end();
+
+    withKeptLetters([&](KeptLetters& letters) {
+        for (const TextRecording::Piece& piece : device.recording.pieces) {
+            painter.save();
+            if (piece.clipped)
+                painter.setClipRect(rect, Qt::IntersectClip);
+            drawPiece(painter, piece, letters);
+            painter.restore();
+        }
+    });
+    for (const TextRecording::Rule& rule : device.recording.rules) {
+        painter.save();
+        if (rule.clipped)
+            painter.setClipRect(rect, Qt::IntersectClip);
+        painter.setPen(rule.pen);
+        painter.drawLine(rule.line);
+        painter.restore();
+    }
+}
+
+void LargeText::drawLayout(QPainter& painter, const QTextLayout& layout, QPointF position)
+{
+    if (!mayHaveLargeLetters(painter, layout.font())) {
+        layout.draw(&painter, position);
+        return;
+    }
+    withKeptLetters([&](KeptLetters& letters) {
+        for (const QGlyphRun& run : layout.glyphRuns())
+            drawRun(painter, position + layout.position(), run, letters);
+    });
+}
+
+void LargeText::drawGlyphRun(QPainter& painter, QPointF position, const QGlyphRun& run)
+{
+    withKeptLetters([&](KeptLetters& letters) { drawRun(painter, position, run, letters); });
+}
+
+qsizetype LargeText::keptBytes()
+{
+    return KeptLetters::bytes();
+}
+
+void LargeText::forget()
+{
+    KeptLetters::forget();
+}
+
+} // namespace toolkit

@@ -1,0 +1,288 @@
+#include "toolkit/large_text.h"
+
+#include <QPainter>
+#include <QTest>
+#include <QTextLayout>
+#include <cmath>
+#include <functional>
+#include <thread>
+
+using namespace toolkit;
+
+namespace {
+
+// Draws something with text, through LargeText or, for comparison, through Qt alone.
+using Drawing = std::function<void(QPainter&, bool throughLargeText)>;
+
+QImage render(const Drawing& drawing, QSize logical, qreal ratio, bool throughLargeText,
+              QColor ground = QColor(Qt::white))
+{
+    QImage image((QSizeF(logical) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(ground);
+    QPainter painter(&image);
+    drawing(painter, throughLargeText);
+    painter.end();
+    return image;
+}
+
+QFont serif(int pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+Drawing text(const QFont& font, const QRectF& rect, int flags, const QString& caption,
+             QColor pen = Qt::black)
+{
+    return [=](QPainter& p, bool throughLargeText) {
+        p.setFont(font);
+        p.setPen(pen);
+        if (throughLargeText)
+            LargeText::drawText(p, rect, flags, caption);
+        else
+            p.drawText(rect, flags, caption);
+    };
+}
+
+Drawing paragraph(const QFont& font, qreal width, const QString& words)
+{
+    return [=](QPainter& p, bool throughLargeText) {
+        QTextLayout layout(words, font);
+        layout.beginLayout();
+        qreal y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition({0, y});
+            y += line.height();
+        }
+        layout.endLayout();
+        p.setPen(Qt::black);
+        if (throughLargeText)
+            LargeText::drawLayout(p, layout, {4, 2});
+        else
+            layout.draw(&p, {4, 2});
+    };
+}
+
+// How much a pixel is covered, 0 to 1: its darkness on a white ground, its alpha on a clear one.
+double cover(QRgb pixel, bool clearGround)
+{
+    return clearGround ? qAlpha(pixel) / 255.0 : 1.0 - qGray(pixel) / 255.0;
+}
+
+struct CoverComparison {
+    double coverRatio;   // the whole cover of the letters over Qt's
+    double centreShift;  // how far apart the two covers' centres are, in device pixels
+    double worstLogical; // the largest difference over one logical pixel, 0 to 1
+};
+
+CoverComparison compareCover(const QImage& own, const QImage& qts, qreal ratio,
+                             bool clearGround = false)
+{
+    double ownCover = 0, qtsCover = 0;
+    QPointF ownCentre, qtsCentre;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) {
+            const double a = cover(own.pixel(x, y), clearGround);
+            const double b = cover(qts.pixel(x, y), clearGround);
+            ownCover += a;
+            qtsCover += b;
+            ownCentre += QPointF(x, y) * a;
+            qtsCentre += QPointF(x, y) * b;
+        }
+    }
+    const int step = qRound(ratio);
+    double worst = 0;
+    for (int y = 0; y + step <= own.height(); y += step) {
+        for (int x = 0; x + step <= own.width(); x += step) {
+            double a = 0, b = 0;
+            for (int dy = 0; dy < step; ++dy) {
+                for (int dx = 0; dx < step; ++dx) {
+                    a += cover(own.pixel(x + dx, y + dy), clearGround);
+                    b += cover(qts.pixel(x + dx, y + dy), clearGround);
+                }
+            }
+            worst = std::max(worst, std::abs(a - b) / (step * step));
+        }
+    }
+    const QPointF shift = ownCentre / std::max(ownCover, 1.0) - qtsCentre / std::max(qtsCover, 1.0);
+    return {ownCover / std::max(qtsCover, 1.0), std::hypot(shift.x(), shift.y()), worst};
+}
+
+// The same letters in the same places: FreeType's images and Qt's filled outlines differ only
+// by hinting and by where an edge's partly covered pixels fall.
+void verifyLooksTheSame(const QImage& own, const QImage& qts, qreal ratio, bool clearGround = false)
+{
+    QVERIFY2(own != qts, "the letters were Qt's own");
+    const CoverComparison c = compareCover(own, qts, ratio, clearGround);
+    const QByteArray figures = QByteArrayLiteral("cover ratio ") +
+                               QByteArray::number(c.coverRatio) + ", centres apart " +
+                               QByteArray::number(c.centreShift) + " px, worst logical pixel " +
+                               QByteArray::number(c.worstLogical);
+    QVERIFY2(std::abs(c.coverRatio - 1) < 0.03, figures.constData());
+    QVERIFY2(c.centreShift < 1.0, figures.constData());
+    QVERIFY2(c.worstLogical < 0.45, figures.constData());
+}
+
+const QString aim = QStringLiteral(
+    "  The aim is to re-order a muddled carbon-cycle diagram.  You may change the direction of "
+    "some arrows, or change labels by clicking the smaller \"Next\" button like this:");
+
+const QString mixedDirections =
+    QStringLiteral("Ana \u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645");
+
+int coveredOutside(const QImage& image, const QRectF& logicalRect)
+{
+    const QRect inside = QRectF(logicalRect.topLeft() * image.devicePixelRatio(),
+                                logicalRect.size() * image.devicePixelRatio())
+                             .toAlignedRect();
+    int covered = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            covered += !inside.contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255);
+    return covered;
+}
+
+} // namespace
+
+class TestLargeText : public QObject {
+    Q_OBJECT
+private slots:
+    void largeLettersLookAsQtsOutlines_data();
+    void largeLettersLookAsQtsOutlines();
+    void textQtKeepsAsImagesIsQts_data();
+    void textQtKeepsAsImagesIsQts();
+    void lettersTakeThePensColour();
+    void textOverflowingItsBoxIsClippedAsQtClipsIt();
+    void anotherThreadDrawsTheSameLetters();
+    void aFloodOfLettersKeepsTheKeptBounded();
+};
+
+void TestLargeText::largeLettersLookAsQtsOutlines_data()
+{
+    QTest::addColumn<Drawing>("drawing");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+
+    QTest::newRow("paragraph 22 px at 3x")
+        << paragraph(serif(22), 520, aim) << QSize(540, 120) << 3.0;
+    QTest::newRow("title 52 px at 2x")
+        << text(serif(52, true), {10, 0, 500, 110}, Qt::AlignCenter | Qt::TextWordWrap,
+                QStringLiteral("The Tallowmere"))
+        << QSize(520, 110) << 2.0;
+    QTest::newRow("title wrapped 52 px at 3x")
+        << text(serif(52, true), {10, 0, 300, 140}, Qt::AlignCenter | Qt::TextWordWrap,
+                QStringLiteral("The Tallowmere"))
+        << QSize(320, 140) << 3.0;
+    QTest::newRow("mnemonic underlined 32 px at 3x")
+        << text(serif(32, true), {0, 0, 200, 50}, Qt::AlignCenter | Qt::TextShowMnemonic,
+                QStringLiteral("&Check"))
+        << QSize(200, 50) << 3.0;
+    QTest::newRow("both directions 24 px at 3x")
+        << text(serif(24), {0, 0, 400, 40}, Qt::AlignCenter, mixedDirections) << QSize(400, 40)
+        << 3.0;
+    QTest::newRow("right aligned 26 px at 2.5x")
+        << text(serif(26), {0, 0, 300, 40}, Qt::AlignRight | Qt::AlignVCenter,
+                QStringLiteral("Well Done!"))
+        << QSize(300, 40) << 2.5;
+}
+
+void TestLargeText::largeLettersLookAsQtsOutlines()
+{
+    QFETCH(Drawing, drawing);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    verifyLooksTheSame(render(drawing, size, ratio, true), render(drawing, size, ratio, false),
+                       ratio);
+}
+
+void TestLargeText::textQtKeepsAsImagesIsQts_data()
+{
+    QTest::addColumn<Drawing>("drawing");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+
+    QTest::newRow("paragraph 22 px at 1x")
+        << paragraph(serif(22), 520, aim) << QSize(540, 120) << 1.0;
+    QTest::newRow("paragraph 18 px at 3x, 54 device px")
+        << paragraph(serif(18), 520, aim) << QSize(540, 120) << 3.0;
+    QTest::newRow("caption 32 px at 2x, 64 device px")
+        << text(serif(32, true), {0, 0, 300, 50}, Qt::AlignCenter, QStringLiteral("Tallowmere"))
+        << QSize(300, 50) << 2.0;
+}
+
+void TestLargeText::textQtKeepsAsImagesIsQts()
+{
+    QFETCH(Drawing, drawing);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QCOMPARE(render(drawing, size, ratio, true), render(drawing, size, ratio, false));
+}
+
+void TestLargeText::lettersTakeThePensColour()
+{
+    // Drawn on a clear ground, as a kept layer is: the cover is the alpha, and every covered
+    // pixel is the pen's red at that alpha (the image holds it premultiplied).
+    const Drawing red = text(serif(40, true), {0, 0, 300, 60}, Qt::AlignCenter,
+                             QStringLiteral("Carbon"), QColor(200, 0, 0));
+    const QImage own = render(red, {300, 60}, 3, true, Qt::transparent);
+    const QImage qts = render(red, {300, 60}, 3, false, Qt::transparent);
+    verifyLooksTheSame(own, qts, 3, true);
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) {
+            const QRgb pixel = own.pixel(x, y);
+            if (qAlpha(pixel) == 0)
+                continue;
+            const int red = qRound(200 * qAlpha(pixel) / 255.0);
+            QVERIFY2(qBlue(pixel) == 0 && qGreen(pixel) == 0 && std::abs(qRed(pixel) - red) <= 1,
+                     qPrintable(QColor::fromRgba(pixel).name(QColor::HexArgb)));
+        }
+    }
+}
+
+void TestLargeText::textOverflowingItsBoxIsClippedAsQtClipsIt()
+{
+    const QRectF box(20, 5, 120, 25);
+    const Drawing tooLong =
+        text(serif(32), box, Qt::AlignLeft, QStringLiteral("Photosynthesis and respiration"));
+    const QImage own = render(tooLong, {200, 40}, 3, true);
+    QCOMPARE(coveredOutside(own, box), 0);
+    verifyLooksTheSame(own, render(tooLong, {200, 40}, 3, false), 3);
+}
+
+void TestLargeText::anotherThreadDrawsTheSameLetters()
+{
+    // A panel's face drawn ahead on a helper thread is the face the panel paints itself.
+    const Drawing title =
+        text(serif(52, true), {0, 0, 400, 80}, Qt::AlignCenter, QStringLiteral("The Tallowmere"));
+    QImage onHelper;
+    std::thread helper([&] { onHelper = render(title, {400, 80}, 3, true); });
+    helper.join();
+    QCOMPARE(onHelper, render(title, {400, 80}, 3, true));
+    QVERIFY(onHelper != render(title, {400, 80}, 3, false));
+}
+
+void TestLargeText::aFloodOfLettersKeepsTheKeptBounded()
+{
+    // A pupil's paste of every letter there is, drawn large: what is kept stays within its
+    // bound, and the text is still drawn right after the kept letters have been let go.
+    LargeText::forget();
+    QString everyLetter;
+    for (char16_t c = 0x21; c < 0x250; ++c)
+        if (QChar(c).isPrint())
+            everyLetter += QChar(c);
+    for (char16_t c = 0x400; c < 0x500; ++c)
+        everyLetter += QChar(c);
+    const Drawing flood = text(serif(60), {0, 0, 900, 900}, Qt::TextWordWrap, everyLetter);
+    const QImage own = render(flood, {900, 900}, 3, true);
+    const qsizetype oneLargeLetter = 180 * 180 * 4;
+    QVERIFY2(LargeText::keptBytes() <= LargeText::mostKeptBytes + oneLargeLetter,
+             qPrintable(QString::number(LargeText::keptBytes())));
+    verifyLooksTheSame(own, render(flood, {900, 900}, 3, false), 3);
+}
+
+QTEST_MAIN(TestLargeText)
+#include "tst_large_text.moc"
