@@ -30,6 +30,7 @@ namespace {
 constexpr double frameMs = 16.0;
 constexpr int warmMoveIterations = 30;
 constexpr double welcomeIdleMs = 250;
+constexpr double screenUpMs = 250;
 
 struct Options {
     double scale = 1.0;
@@ -123,6 +124,9 @@ void paintScene(benchmark::State& state, const Scene& scene, double scale)
 {
     startProgramAfresh();
     scene.arrange();
+    // A repaint the pupil causes comes once the screen has been up a moment, in which the
+    // screens that keep a drawn layer draw it.
+    runEventLoopFor(screenUpMs);
     QWidget* widget = scene.widget();
     const qreal dpr = widget->devicePixelRatioF();
     if (!qFuzzyCompare(dpr, scale)) {

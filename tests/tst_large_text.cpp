@@ -155,6 +155,7 @@ private slots:
     void largeLettersLookAsQtsOutlines();
     void textQtKeepsAsImagesIsQts_data();
     void textQtKeepsAsImagesIsQts();
+    void lettersTakeThePensColour_data();
     void lettersTakeThePensColour();
     void textOverflowingItsBoxIsClippedAsQtClipsIt();
     void anotherThreadDrawsTheSameLetters();
@@ -222,22 +223,35 @@ void TestLargeText::textQtKeepsAsImagesIsQts()
     QCOMPARE(render(drawing, size, ratio, true), render(drawing, size, ratio, false));
 }
 
+void TestLargeText::lettersTakeThePensColour_data()
+{
+    QTest::addColumn<QColor>("pen");
+    QTest::newRow("black") << QColor(Qt::black);
+    QTest::newRow("dark red") << QColor(200, 0, 0);
+    QTest::newRow("half-clear blue") << QColor(0, 0, 255, 128);
+}
+
 void TestLargeText::lettersTakeThePensColour()
 {
     // Drawn on a clear ground, as a kept layer is: the cover is the alpha, and every covered
-    // pixel is the pen's red at that alpha (the image holds it premultiplied).
-    const Drawing red = text(serif(40, true), {0, 0, 300, 60}, Qt::AlignCenter,
-                             QStringLiteral("Carbon"), QColor(200, 0, 0));
-    const QImage own = render(red, {300, 60}, 3, true, Qt::transparent);
-    const QImage qts = render(red, {300, 60}, 3, false, Qt::transparent);
+    // pixel is the pen's colour at that alpha (the image holds it premultiplied).
+    QFETCH(QColor, pen);
+    const Drawing word =
+        text(serif(40, true), {0, 0, 300, 60}, Qt::AlignCenter, QStringLiteral("Carbon"), pen);
+    const QImage own = render(word, {300, 60}, 3, true, Qt::transparent);
+    const QImage qts = render(word, {300, 60}, 3, false, Qt::transparent);
     verifyLooksTheSame(own, qts, 3, true);
+    const auto at = [](int channel, QRgb pixel) { return qRound(channel * qAlpha(pixel) / 255.0); };
     for (int y = 0; y < own.height(); ++y) {
         for (int x = 0; x < own.width(); ++x) {
             const QRgb pixel = own.pixel(x, y);
             if (qAlpha(pixel) == 0)
                 continue;
-            const int red = qRound(200 * qAlpha(pixel) / 255.0);
-            QVERIFY2(qBlue(pixel) == 0 && qGreen(pixel) == 0 && std::abs(qRed(pixel) - red) <= 1,
+            const QColor opaque(pen.red(), pen.green(), pen.blue());
+            QVERIFY2(std::abs(qRed(pixel) - at(opaque.red(), pixel)) <= 1 &&
+                         std::abs(qGreen(pixel) - at(opaque.green(), pixel)) <= 1 &&
+                         std::abs(qBlue(pixel) - at(opaque.blue(), pixel)) <= 1 &&
+                         qAlpha(pixel) <= pen.alpha(),
                      qPrintable(QColor::fromRgba(pixel).name(QColor::HexArgb)));
         }
     }

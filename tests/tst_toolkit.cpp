@@ -173,7 +173,7 @@ private slots:
     void keptLayerShowsEveryChange_data();
     void keptLayerShowsEveryChange();
     void layerIsKeptOnlyWhenAskedAndShown();
-    void layerAskedFromTheSecondPaintIsKeptAfterTheFirst();
+    void layerAskedOnceQuietIsDrawnInTheLullAfterThePaints();
     void panelCaptionFontFollowsCaptionAndSize();
 
     void keyPressHandlerSeesTypedCharacters_data();
@@ -444,16 +444,19 @@ void TestToolkit::layerIsKeptOnlyWhenAskedAndShown()
     QVERIFY(!scene.surface.keepsDrawnLayer());
 }
 
-// A screen shown at start sends out its first frame as drawn, and keeps its layer after it.
-void TestToolkit::layerAskedFromTheSecondPaintIsKeptAfterTheFirst()
+// A screen sends out its first frames as drawn, and draws the layer it keeps in the lull after
+// them: the next paint is a copy of the same pixels.
+void TestToolkit::layerAskedOnceQuietIsDrawnInTheLullAfterThePaints()
 {
     LayerScene scene;
-    scene.surface.keepDrawnLayerFromSecondPaint();
+    scene.surface.keepDrawnLayerOnceQuiet();
     scene.surface.show();
     const QImage first = drawnAt(scene.surface, 1);
     QVERIFY(!scene.surface.keepsDrawnLayer());
+    drawnAt(scene.surface, 1);
+    QVERIFY2(!scene.surface.keepsDrawnLayer(), "the layer was drawn before the program was quiet");
+    QTRY_VERIFY(scene.surface.keepsDrawnLayer());
     QCOMPARE(drawnAt(scene.surface, 1), first);
-    QVERIFY(scene.surface.keepsDrawnLayer());
 }
 
 // The panel's fitted caption font is kept between paints, and fitted again when the caption,

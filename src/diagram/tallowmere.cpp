@@ -142,8 +142,8 @@ FrmTallowmere::FrmTallowmere() : Form(formDesign())
     describeForScreenReaders();
     // The stored window is too short for the lowest row of buttons.
     fitClientToLayout();
-    // Forty arrows and outlines, drawn again at every repaint of a button over them.
-    client()->setKeepsDrawnLayer(true);
+    // Forty arrows and outlines, drawn again at every repaint of a button over them otherwise.
+    client()->keepDrawnLayerOnceQuiet();
     cmdCondens->setFocus();
 }
 

@@ -69,7 +69,7 @@ FrmSmiley::FrmSmiley() : Form(formDesign())
     tim1 = new Timer(this, 1500, true);
     createFace();
     // The face's large ovals are drawn again at every repaint otherwise.
-    client()->setKeepsDrawnLayer(true);
+    client()->keepDrawnLayerOnceQuiet();
     Command3D1->setFocus();
 
     connect(imgWink, &Item::mouseMoved, this, &FrmSmiley::imgWink_MouseMove);

@@ -133,10 +133,9 @@ FrmIntro::FrmIntro() : Form(formDesign())
 {
     createControls();
     createMenu();
-    // Its title and text, above 64 device pixels at 2x and 3x, are filled as outlines: kept
-    // once drawn, rather than filled again at every repaint of the name box over them.
-    client()->keepDrawnLayerFromSecondPaint();
-    Panel3D1->keepDrawnLayerFromSecondPaint();
+    // Repainted whole when the main window is disabled behind the exit screen: a copy then.
+    client()->keepDrawnLayerOnceQuiet();
+    Panel3D1->keepDrawnLayerOnceQuiet();
     txtName->setFocus();
 }
 

@@ -94,6 +94,12 @@ void DrawnLayer::paint(QPainter& painter, const QRegion& region, const Draw& dra
     copyTo(painter, region, scale);
 }
 
+void DrawnLayer::drawAhead(const Draw& draw)
+{
+    if (widget_->isVisible())
+        drawStale(QRegion(widget_->rect()), widget_->devicePixelRatioF(), draw);
+}
+
 // Copies the kept pixels under region one for one, a rectangle at a time: mapped through the
 // painter's scale they would go through Qt's scaling path, and clipped to a region of many
 // rectangles through its span clipping, each several times slower than a copy.

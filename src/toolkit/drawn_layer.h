@@ -38,6 +38,9 @@ public:
 
     // Paints the part of the widget in region through painter.
     void paint(QPainter& painter, const QRegion& region, const Draw& draw);
+    // Draws what is stale of the whole widget into the kept pixels now, so that its next paint
+    // is a copy; a hidden widget keeps none.
+    void drawAhead(const Draw& draw);
     // What lay in an area, in logical pixels of the widget, is drawn again at the next paint.
     void invalidate(const QRect& area);
     void invalidateAll();

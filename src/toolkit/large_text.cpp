@@ -45,7 +45,7 @@ bool tallerThanQtKeeps(const QRawFont& font, qreal scale)
     return font.pixelSize() * scale > tallestLetterQtKeeps;
 }
 
-// A letter as an image in the pen's colour, premultiplied, at the painter's ratio.
+// A letter as an image in the pen's colour, at the painter's ratio.
 struct Letter {
     QImage image;
     // Its top-left corner from the pen's position on the baseline, in device pixels.
@@ -112,9 +112,10 @@ public:
             return *found;
         if (bytes_ > LargeText::mostKeptBytes)
             forgetLetters();
-        Letter made = drawLetter(deviceFont(font, scale), glyph, QColor::fromRgba(colour), scale);
+        const Letter made =
+            drawLetter(deviceFont(font, scale), glyph, QColor::fromRgba(colour), scale);
         bytes_ += made.image.sizeInBytes();
-        return *letters_.insert(key, std::move(made));
+        return *letters_.insert(key, made);
     }
 
 private:
@@ -141,18 +142,26 @@ private:
 
     static Letter drawLetter(const QRawFont& font, quint32 glyph, const QColor& colour, qreal scale)
     {
-        const QImage coverage = font.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing);
+        QImage coverage = font.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing);
         const QRectF bounds = font.boundingRect(glyph);
         if (coverage.isNull())
             return {.image = {}, .offset = {}, .drawable = bounds.isEmpty()};
+        // Black letters are their coverage as it is, a quarter of the memory of a tinted copy.
+        QImage image = colour == Qt::black && coverage.format() == QImage::Format_Alpha8
+                           ? std::move(coverage)
+                           : tinted(coverage, colour);
+        image.setDevicePixelRatio(scale);
+        return {.image = image, .offset = bounds.topLeft().toPoint()};
+    }
+
+    static QImage tinted(const QImage& coverage, const QColor& colour)
+    {
         QImage image(coverage.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(colour);
         QPainter tint(&image);
         tint.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         tint.drawImage(0, 0, coverage);
-        tint.end();
-        image.setDevicePixelRatio(scale);
-        return {.image = image, .offset = bounds.topLeft().toPoint()};
+        return image;
     }
 
     static inline KeptLetters* kept = nullptr;

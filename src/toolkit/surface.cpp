@@ -11,10 +11,19 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
 namespace toolkit {
+
+namespace {
+
+// How long the program is to be quiet after a surface's paint before the surface draws the
+// layer it is to keep.
+constexpr int quietBeforeKeepingLayerMs = 100;
+
+} // namespace
 
 // ---- Item -------------------------------------------------------------------------------
 
@@ -322,15 +331,24 @@ void Surface::setBackground(const QColor& colour)
     faceChanged();
 }
 
-void Surface::keepDrawnLayerFromSecondPaint()
+void Surface::keepDrawnLayerOnceQuiet()
 {
-    keepsLayerAfterThisPaint_ = true;
+    if (layerOnceQuiet_ || keepsLayer_)
+        return;
+    layerOnceQuiet_ = new QTimer(this);
+    layerOnceQuiet_->setSingleShot(true);
+    layerOnceQuiet_->setInterval(quietBeforeKeepingLayerMs);
+    connect(layerOnceQuiet_, &QTimer::timeout, this, [this] {
+        setKeepsDrawnLayer(true);
+        if (hasOpaqueFace())
+            layer_.drawAhead([this](QPainter& p, const QRegion& region) { drawLayer(p, region); });
+    });
 }
 
 void Surface::setKeepsDrawnLayer(bool keeps)
 {
     keepsLayer_ = keeps;
-    keepsLayerAfterThisPaint_ = false;
+    delete std::exchange(layerOnceQuiet_, nullptr);
     if (!keeps)
         layer_.release();
 }
@@ -401,8 +419,8 @@ void Surface::paintEvent(QPaintEvent* event)
         layer_.paint(painter, event->region(), draw);
     else
         draw(painter, event->region());
-    if (std::exchange(keepsLayerAfterThisPaint_, false))
-        keepsLayer_ = true;
+    if (layerOnceQuiet_)
+        layerOnceQuiet_->start();
 }
 
 void Surface::drawLayer(QPainter& painter, const QRegion& region)

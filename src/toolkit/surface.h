@@ -14,6 +14,7 @@
 #include <vector>
 
 class QPainter;
+class QTimer;
 class QTextLayout;
 
 namespace toolkit {
@@ -222,9 +223,10 @@ public:
     // A surface of many outlines, arrows and shapes repaints from a copy of what it drew before
     // (see DrawnLayer); one of text and pictures draws afresh, as cheaply.
     void setKeepsDrawnLayer(bool keeps);
-    // The same from the surface's second paint on: a screen shown at start sends its first
-    // frame out without the copy's memory and time.
-    void keepDrawnLayerFromSecondPaint();
+    // The same once the surface has painted and the program has then been quiet a moment: its
+    // first frames go out without the copy's memory and time, and the copy is drawn in the
+    // lull after them, so that a later repaint, even of the whole surface, only copies it.
+    void keepDrawnLayerOnceQuiet();
     // Whether the surface paints from a copy of what it drew before.
     bool keepsDrawnLayer() const { return layer_.keepsPixels(); }
     // Places a child widget at its twip geometry.
@@ -258,7 +260,8 @@ private:
     std::vector<Item*> items_;
     QPointer<Item> pressed_;
     bool keepsLayer_ = false;
-    bool keepsLayerAfterThisPaint_ = false;
+    // Running from each paint until the quiet moment after which the layer is kept.
+    QTimer* layerOnceQuiet_ = nullptr;
     DrawnLayer layer_{this};
 };
 

@@ -153,8 +153,8 @@ FrmFill::FrmFill() : Form(formDesign())
     createButtons();
     createPictures();
     describeForScreenReaders(*this);
-    // Five paragraphs, filled as outlines at 3x: drawn once and kept, not at every keystroke.
-    client()->setKeepsDrawnLayer(true);
+    // Five paragraphs and their lines, under every flash of the word list.
+    client()->keepDrawnLayerOnceQuiet();
     Text1->setFocus();
     for (QWidget* control : client()->findChildren<QWidget*>())
         control->installEventFilter(this);

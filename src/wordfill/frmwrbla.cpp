@@ -98,8 +98,6 @@ FrmWrongBlank::FrmWrongBlank() : Form(formDesign())
     createFoot();
     // The foot line reaches below the designed window; the window grows to show it whole.
     fitClientToLayout();
-    // Its words, up to 18-point type, are filled as outlines at 3x: drawn once and kept.
-    client()->setKeepsDrawnLayer(true);
     cmdReTry->setFocus();
     describeForScreenReaders(*this);
 
