@@ -17,6 +17,10 @@ package_packages=(dpkg-dev desktop-file-utils appstream lintian man-db)
 # The style checks of the test command: formatting, clang-tidy (with run-clang-tidy).
 lint_packages=(clang-format clang-tidy)
 
+# A font of coloured letters, as a pupil's name with an emoji meets on many desktops: the suite
+# checks that large text leaves such letters to Qt.
+font_test_packages=(fonts-noto-color-emoji)
+
 # The screen-reader road test: a display of its own (Xvfb, with xdpyinfo and xprop to see it is
 # up) and a window manager, a private session bus, the AT-SPI registry, and Debian's Python
 # client of it.

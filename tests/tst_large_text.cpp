@@ -1,5 +1,6 @@
 #include "toolkit/large_text.h"
 
+#include <QFontInfo>
 #include <QPainter>
 #include <QTest>
 #include <QTextLayout>
@@ -155,6 +156,7 @@ private slots:
     void largeLettersLookAsQtsOutlines();
     void textQtKeepsAsImagesIsQts_data();
     void textQtKeepsAsImagesIsQts();
+    void colouredLettersAreQts();
     void lettersTakeThePensColour_data();
     void lettersTakeThePensColour();
     void textOverflowingItsBoxIsClippedAsQtClipsIt();
@@ -185,6 +187,10 @@ void TestLargeText::largeLettersLookAsQtsOutlines_data()
     QTest::newRow("both directions 24 px at 3x")
         << text(serif(24), {0, 0, 400, 40}, Qt::AlignCenter, mixedDirections) << QSize(400, 40)
         << 3.0;
+    QTest::newRow("an emoji in a name 32 px at 3x")
+        << text(serif(32, true), {0, 0, 300, 50}, Qt::AlignCenter,
+                QStringLiteral("Ana \U0001F600 Ng"))
+        << QSize(300, 50) << 3.0;
     QTest::newRow("right aligned 26 px at 2.5x")
         << text(serif(26), {0, 0, 300, 40}, Qt::AlignRight | Qt::AlignVCenter,
                 QStringLiteral("Well Done!"))
@@ -221,6 +227,25 @@ void TestLargeText::textQtKeepsAsImagesIsQts()
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
     QCOMPARE(render(drawing, size, ratio, true), render(drawing, size, ratio, false));
+}
+
+void TestLargeText::colouredLettersAreQts()
+{
+    // A pupil's name may hold an emoji; in a font of coloured letters FreeType has no coverage
+    // to give, and the letters are Qt's own.
+    QFont emoji(QStringLiteral("Noto Color Emoji"));
+    if (QFontInfo(emoji).family() != emoji.family())
+        QSKIP("no font of coloured letters here (fonts-noto-color-emoji)");
+    emoji.setPixelSize(32);
+    const Drawing face =
+        text(emoji, {0, 0, 200, 50}, Qt::AlignCenter, QStringLiteral("\U0001F600\U0001F333"));
+    const QImage own = render(face, {200, 50}, 3, true);
+    QCOMPARE(own, render(face, {200, 50}, 3, false));
+    bool coloured = false;
+    for (int y = 0; y < own.height() && !coloured; ++y)
+        for (int x = 0; x < own.width() && !coloured; ++x)
+            coloured = QColor(own.pixel(x, y)).saturation() > 100;
+    QVERIFY2(coloured, "the emoji were not drawn in colour");
 }
 
 void TestLargeText::lettersTakeThePensColour_data()

@@ -45,6 +45,20 @@ bool tallerThanQtKeeps(const QRawFont& font, qreal scale)
     return font.pixelSize() * scale > tallestLetterQtKeeps;
 }
 
+// Whether a font's letters are outlines in one colour, which FreeType's coverage draws whole.
+// Bitmap letters stay Qt's, which draws them from their strikes, and so do coloured ones (an
+// emoji's bitmap or layers), of which the coverage is only a silhouette.
+bool hasPlainOutlines(const QRawFont& font)
+{
+    if (!QFontDatabase::isSmoothlyScalable(font.familyName(), font.styleName()))
+        return false;
+    for (const char* colourTable : {"CBLC", "COLR", "sbix"}) {
+        if (!font.fontTable(colourTable).isEmpty())
+            return false;
+    }
+    return true;
+}
+
 // A letter as an image in the pen's colour, at the painter's ratio.
 struct Letter {
     QImage image;
@@ -96,13 +110,10 @@ public:
     {
         if (!tallerThanQtKeeps(font, scale))
             return false;
-        auto smooth = smoothlyScalable_.find(font);
-        if (smooth == smoothlyScalable_.end()) {
-            // Bitmap letters stay Qt's, which draws them from their strikes.
-            smooth = smoothlyScalable_.insert(
-                font, QFontDatabase::isSmoothlyScalable(font.familyName(), font.styleName()));
-        }
-        return *smooth;
+        auto plain = plainOutlines_.find(font);
+        if (plain == plainOutlines_.end())
+            plain = plainOutlines_.insert(font, hasPlainOutlines(font));
+        return *plain;
     }
 
     const Letter& letter(const QRawFont& font, qreal scale, quint32 glyph, QRgb colour)
@@ -167,7 +178,7 @@ private:
     static inline KeptLetters* kept = nullptr;
     QHash<LetterKey, Letter> letters_;
     QHash<std::pair<QRawFont, qreal>, QRawFont> deviceFonts_;
-    QHash<QRawFont, bool> smoothlyScalable_;
+    QHash<QRawFont, bool> plainOutlines_;
     qsizetype bytes_ = 0;
 };
 
