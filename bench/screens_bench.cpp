@@ -30,7 +30,10 @@ namespace {
 constexpr double frameMs = 16.0;
 constexpr int warmMoveIterations = 30;
 constexpr double welcomeIdleMs = 250;
-constexpr double screenUpMs = 250;
+// How long a screen is up before the pupil acts on it or anything covers it: long enough to
+// read a word, and for a screen that keeps a drawn layer to draw it (a tenth of a second after
+// its last paint).
+constexpr double screenUpMs = 150;
 
 struct Options {
     double scale = 1.0;
@@ -124,8 +127,6 @@ void paintScene(benchmark::State& state, const Scene& scene, double scale)
 {
     startProgramAfresh();
     scene.arrange();
-    // A repaint the pupil causes comes once the screen has been up a moment, in which the
-    // screens that keep a drawn layer draw it.
     runEventLoopFor(screenUpMs);
     QWidget* widget = scene.widget();
     const qreal dpr = widget->devicePixelRatioF();
@@ -146,6 +147,7 @@ void runMove(benchmark::State& state, const Move& move)
         [&] {
             startProgramAfresh();
             move.arrange();
+            runEventLoopFor(screenUpMs);
         },
         [&] {
             move.act();
@@ -181,8 +183,8 @@ double timeMoveOnce(const Move& move)
 }
 
 // In a fresh process: the program starts, its welcome screen idles a moment, it is brought to the
-// move's starting point, and the move is timed once. Prints its time and how many widgets its frame
-// painted.
+// move's starting point, which stands a moment too, and the move is timed once. Prints its time and
+// how many widgets its frame painted.
 int timeOneColdMove(int index)
 {
     const Move& move = moveTable().at(static_cast<size_t>(index));
@@ -190,6 +192,7 @@ int timeOneColdMove(int index)
     // Every pupil's road starts at the welcome screen, which stays up while a name is typed.
     runEventLoopFor(welcomeIdleMs);
     move.arrange();
+    runEventLoopFor(screenUpMs);
     const int paintsBefore = paintCount();
     const double took = timeMoveOnce(move);
     std::printf("%.4f %d\n", took, paintCount() - paintsBefore);
