@@ -64,8 +64,6 @@ struct Letter {
     QImage image;
     // Its top-left corner from the pen's position on the baseline, in device pixels.
     QPoint offset;
-    // False where FreeType gave no image for a letter with ink (a coloured emoji, say).
-    bool drawable = true;
 };
 
 struct LetterKey {
@@ -154,9 +152,10 @@ private:
     static Letter drawLetter(const QRawFont& font, quint32 glyph, const QColor& colour, qreal scale)
     {
         QImage coverage = font.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing);
-        const QRectF bounds = font.boundingRect(glyph);
+        // A space has no ink to draw.
         if (coverage.isNull())
-            return {.image = {}, .offset = {}, .drawable = bounds.isEmpty()};
+            return {};
+        const QRectF bounds = font.boundingRect(glyph);
         // Black letters are their coverage as it is, a quarter of the memory of a tinted copy.
         QImage image = colour == Qt::black && coverage.format() == QImage::Format_Alpha8
                            ? std::move(coverage)
@@ -198,7 +197,7 @@ template <typename Draw> void withKeptLetters(Draw draw)
     }
 }
 
-// Each letter at the device pixel nearest its place; what has no image is left to Qt.
+// Each letter at the device pixel nearest its place.
 void drawLetters(QPainter& painter, QPointF position, const QGlyphRun& run, qreal scale,
                  KeptLetters& letters)
 {
@@ -207,26 +206,13 @@ void drawLetters(QPainter& painter, QPointF position, const QGlyphRun& run, qrea
     const QRgb colour = painter.pen().color().rgba();
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
-    QList<quint32> leftGlyphs;
-    QList<QPointF> leftPositions;
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const Letter& letter = letters.letter(run.rawFont(), scale, glyphs[i], colour);
-        if (!letter.drawable) {
-            leftGlyphs.append(glyphs[i]);
-            leftPositions.append(positions[i]);
-            continue;
-        }
         if (letter.image.isNull())
             continue;
         const QPointF pen = toDevice.map(position + positions[i]);
         const QPoint corner = QPoint(qRound(pen.x()), qRound(pen.y())) + letter.offset;
         painter.drawImage(fromDevice.map(QPointF(corner)), letter.image);
-    }
-    if (!leftGlyphs.isEmpty()) {
-        QGlyphRun left = run;
-        left.setGlyphIndexes(leftGlyphs);
-        left.setPositions(leftPositions);
-        painter.drawGlyphRun(position, left);
     }
 }
 
