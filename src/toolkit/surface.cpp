@@ -348,7 +348,11 @@ void Surface::keepDrawnLayerOnceQuiet()
 void Surface::setKeepsDrawnLayer(bool keeps)
 {
     keepsLayer_ = keeps;
-    delete std::exchange(layerOnceQuiet_, nullptr);
+    // The timer may be the one whose timeout called this: it goes once its signal is done.
+    if (QTimer* quiet = std::exchange(layerOnceQuiet_, nullptr)) {
+        quiet->stop();
+        quiet->deleteLater();
+    }
     if (!keeps)
         layer_.release();
 }
