@@ -216,22 +216,24 @@ void drawLetters(QPainter& painter, QPointF position, const QGlyphRun& run, qrea
     }
 }
 
-void drawRun(QPainter& painter, QPointF position, const QGlyphRun& run, KeptLetters& letters)
+void drawRun(QPainter& painter, QPointF position, const QGlyphRun& run, qreal scale,
+             KeptLetters& letters)
 {
-    const std::optional<qreal> scale = letterScale(painter);
     const bool decorated = run.overline() || run.underline() || run.strikeOut();
-    if (!scale || decorated || !letters.drawsFromImages(run.rawFont(), *scale))
+    if (decorated || !letters.drawsFromImages(run.rawFont(), scale))
         painter.drawGlyphRun(position, run);
     else
-        drawLetters(painter, position, run, *scale, letters);
+        drawLetters(painter, position, run, scale, letters);
 }
 
-// Whether text in this font may have letters Qt would fill from outlines: a quick look before
-// the text is laid out, each run of it looked at once it is.
-bool mayHaveLargeLetters(const QPainter& painter, const QFont& font)
+// The painter's scale where text in this font may have letters Qt would fill from outlines: a
+// quick look before the text is laid out, each run of it looked at once it is.
+std::optional<qreal> largeLetterScale(const QPainter& painter, const QFont& font)
 {
     const std::optional<qreal> scale = letterScale(painter);
-    return scale && tallerThanQtKeeps(QRawFont::fromFont(font), *scale);
+    if (!scale || !tallerThanQtKeeps(QRawFont::fromFont(font), *scale))
+        return std::nullopt;
+    return scale;
 }
 
 // What QPainter::drawText does, caught as it does it: the pieces of text it lays along their
@@ -319,7 +321,8 @@ private:
     const QPaintDevice& like_;
 };
 
-void drawPiece(QPainter& painter, const TextRecording::Piece& piece, KeptLetters& letters)
+void drawPiece(QPainter& painter, const TextRecording::Piece& piece, qreal scale,
+               KeptLetters& letters)
 {
     // The lines under a mnemonic were recorded as Qt ruled them; the letters come bare.
     QFont bare = piece.font;
@@ -339,14 +342,15 @@ void drawPiece(QPainter& painter, const TextRecording::Piece& piece, KeptLetters
         return;
     const QPointF origin = piece.baseline - QPointF(0, line.ascent());
     for (const QGlyphRun& run : layout.glyphRuns())
-        drawRun(painter, origin, run, letters);
+        drawRun(painter, origin, run, scale, letters);
 }
 
 } // namespace
 
 void LargeText::drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text)
 {
-    if (!mayHaveLargeLetters(painter, painter.font())) {
+    const std::optional<qreal> scale = largeLetterScale(painter, painter.font());
+    if (!scale) {
         painter.drawText(rect, flags, text);
         return;
     }
@@ -365,7 +369,7 @@ void LargeText::drawText(QPainter& painter, const QRectF& rect, int flags, const
             painter.save();
             if (piece.clipped)
                 painter.setClipRect(rect, Qt::IntersectClip);
-            drawPiece(painter, piece, letters);
+            drawPiece(painter, piece, *scale, letters);
             painter.restore();
         }
     });
@@ -381,19 +385,15 @@ void LargeText::drawText(QPainter& painter, const QRectF& rect, int flags, const
 
 void LargeText::drawLayout(QPainter& painter, const QTextLayout& layout, QPointF position)
 {
-    if (!mayHaveLargeLetters(painter, layout.font())) {
+    const std::optional<qreal> scale = largeLetterScale(painter, layout.font());
+    if (!scale) {
         layout.draw(&painter, position);
         return;
     }
     withKeptLetters([&](KeptLetters& letters) {
         for (const QGlyphRun& run : layout.glyphRuns())
-            drawRun(painter, position + layout.position(), run, letters);
+            drawRun(painter, position + layout.position(), run, *scale, letters);
     });
-}
-
-void LargeText::drawGlyphRun(QPainter& painter, QPointF position, const QGlyphRun& run)
-{
-    withKeptLetters([&](KeptLetters& letters) { drawRun(painter, position, run, letters); });
 }
 
 qsizetype LargeText::keptBytes()

@@ -4,7 +4,6 @@
 #include <QRectF>
 #include <QString>
 
-class QGlyphRun;
 class QPainter;
 class QTextLayout;
 
@@ -22,8 +21,6 @@ public:
     static void drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text);
     // As layout.draw(&painter, position), for a layout without formats or selections.
     static void drawLayout(QPainter& painter, const QTextLayout& layout, QPointF position);
-    // As painter.drawGlyphRun(position, run).
-    static void drawGlyphRun(QPainter& painter, QPointF position, const QGlyphRun& run);
 
     // What the kept letters take, and the most they may: past it they are let go and drawn
     // again as they are needed, so a flood of different letters cannot grow the program.

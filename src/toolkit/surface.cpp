@@ -13,6 +13,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace toolkit {
@@ -341,7 +342,7 @@ void Surface::keepDrawnLayerOnceQuiet()
     connect(layerOnceQuiet_, &QTimer::timeout, this, [this] {
         setKeepsDrawnLayer(true);
         if (hasOpaqueFace())
-            layer_.drawAhead([this](QPainter& p, const QRegion& region) { drawLayer(p, region); });
+            layer_.drawAhead(std::bind_front(&Surface::drawLayer, this));
     });
 }
 
@@ -418,7 +419,7 @@ void Surface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    const auto draw = [this](QPainter& p, const QRegion& region) { drawLayer(p, region); };
+    const auto draw = std::bind_front(&Surface::drawLayer, this);
     if (keepsLayer_ && hasOpaqueFace())
         layer_.paint(painter, event->region(), draw);
     else
