@@ -17,6 +17,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -174,6 +175,8 @@ private slots:
     void keptLayerShowsEveryChange();
     void layerIsKeptOnlyWhenAskedAndShown();
     void layerAskedOnceQuietIsDrawnInTheLullAfterThePaints();
+    void whatLiesUnderASurfaceShowsOnlyThroughAClearGround_data();
+    void whatLiesUnderASurfaceShowsOnlyThroughAClearGround();
     void panelCaptionFontFollowsCaptionAndSize();
 
     void keyPressHandlerSeesTypedCharacters_data();
@@ -457,6 +460,63 @@ void TestToolkit::layerAskedOnceQuietIsDrawnInTheLullAfterThePaints()
     QVERIFY2(!scene.surface.keepsDrawnLayer(), "the layer was drawn before the program was quiet");
     QTRY_VERIFY(scene.surface.keepsDrawnLayer());
     QCOMPARE(drawnAt(scene.surface, 1), first);
+}
+
+namespace {
+
+// A window that counts its paints and fills itself red.
+class RedUnderneath : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QPainter(this).fillRect(rect(), Qt::red);
+    }
+};
+
+} // namespace
+
+void TestToolkit::whatLiesUnderASurfaceShowsOnlyThroughAClearGround_data()
+{
+    QTest::addColumn<QList<QColor>>("grounds"); // set in turn; the last one stands
+    QTest::addColumn<QColor>("seen");
+    QTest::addColumn<bool>("underneathPainted");
+    const QColor halfClearBlue(0, 0, 255, 128);
+    QTest::newRow("none") << QList<QColor>{} << QColor(Qt::red) << true;
+    QTest::newRow("solid") << QList<QColor>{Qt::blue} << QColor(Qt::blue) << false;
+    QTest::newRow("half clear") << QList<QColor>{halfClearBlue} << QColor(127, 0, 128) << true;
+    QTest::newRow("solid, then clear")
+        << QList<QColor>{Qt::blue, Qt::transparent} << QColor(Qt::red) << true;
+    QTest::newRow("solid, then none")
+        << QList<QColor>{Qt::blue, QColor()} << QColor(Qt::red) << true;
+}
+
+// A surface with a solid ground covers what lies under it, so that is not painted at all (the
+// workspace under a maximised screen); through a clear or half-clear ground it shows.
+void TestToolkit::whatLiesUnderASurfaceShowsOnlyThroughAClearGround()
+{
+    QFETCH(QList<QColor>, grounds);
+    QFETCH(QColor, seen);
+    QFETCH(bool, underneathPainted);
+    RedUnderneath underneath;
+    underneath.resize(100, 80);
+    auto* surface = new Surface(&underneath);
+    surface->setGeometry(underneath.rect());
+    for (const QColor& ground : grounds)
+        surface->setBackground(ground);
+    underneath.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&underneath));
+    underneath.paints = 0;
+
+    const QImage drawn = drawnAt(underneath, 1);
+    const QColor centre = drawn.pixelColor(50, 40);
+    QVERIFY2(qAbs(centre.red() - seen.red()) <= 1 && qAbs(centre.blue() - seen.blue()) <= 1 &&
+                 centre.green() == seen.green() && centre.alpha() == 255,
+             qPrintable(centre.name(QColor::HexArgb)));
+    QCOMPARE(underneath.paints > 0, underneathPainted);
 }
 
 // The panel's fitted caption font is kept between paints, and fitted again when the caption,

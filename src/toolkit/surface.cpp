@@ -329,6 +329,9 @@ Surface::~Surface()
 void Surface::setBackground(const QColor& colour)
 {
     background_ = colour;
+    // A surface that covers itself lets Qt skip filling what lies beneath it (the document
+    // area's workspace under a maximised screen).
+    setAttribute(Qt::WA_OpaquePaintEvent, hasOpaqueFace());
     faceChanged();
 }
 
