@@ -13,6 +13,7 @@
 #include "shell/frmintro.h"
 #include "shell/mditallowmere.h"
 #include "state/screen_flow.h"
+#include "toolkit/controls.h"
 #include "wordfill/frmfill.h"
 #include "wordfill/frmwrbla.h"
 
@@ -98,6 +99,17 @@ template <class T> QWidget* clientOf()
     return loadedScreen<T>()->client();
 }
 
+// The name box as a pupil's keystroke repaints it, with a long name in it.
+void nameTyped()
+{
+    loadedScreen<FrmIntro>()->txtName->setText(QStringLiteral("Ana, Bartholomew & Zoe"));
+}
+
+QWidget* nameBox()
+{
+    return loadedScreen<FrmIntro>()->txtName;
+}
+
 const std::vector<Scene>& scenes()
 {
     static const std::vector<Scene> list{
@@ -109,6 +121,7 @@ const std::vector<Scene>& scenes()
         {"frmSmiley", congratulationsUp, clientOf<FrmSmiley>},
         {"frmEnd", endScreenUp, clientOf<FrmEnd>},
         {"frmAbout", exitScreenFromWelcomeUp, clientOf<FrmAbout>},
+        {"txtName (a typed name)", nameTyped, nameBox},
     };
     return list;
 }

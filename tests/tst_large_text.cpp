@@ -1,6 +1,9 @@
+#include "toolkit/controls.h"
 #include "toolkit/large_text.h"
+#include "toolkit/surface.h"
 
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTest>
 #include <QTextLayout>
@@ -162,6 +165,8 @@ private slots:
     void textOverflowingItsBoxIsClippedAsQtClipsIt();
     void anotherThreadDrawsTheSameLetters();
     void aFloodOfLettersKeepsTheKeptBounded();
+    void aTextBoxDrawsWhatWasTypedAsItsLineEditWould_data();
+    void aTextBoxDrawsWhatWasTypedAsItsLineEditWould();
 };
 
 void TestLargeText::largeLettersLookAsQtsOutlines_data()
@@ -321,6 +326,89 @@ void TestLargeText::aFloodOfLettersKeepsTheKeptBounded()
     QVERIFY2(LargeText::keptBytes() <= LargeText::mostKeptBytes + oneLargeLetter,
              qPrintable(QString::number(LargeText::keptBytes())));
     verifyLooksTheSame(own, render(flood, {900, 900}, 3, false), 3);
+}
+
+namespace {
+
+// What a box shows: its text, and the part of it selected (start, length; none when -1).
+struct Typed {
+    QString text;
+    int selectionStart = -1;
+    int selectionLength = 0;
+};
+
+// A line edit set up as the text box is, so that only the letters' drawing can differ.
+void setUpAs(QLineEdit& edit, const TextBox& box)
+{
+    edit.setFont(box.font());
+    edit.setFrame(box.hasFrame());
+    edit.setPalette(box.palette());
+    edit.setTextMargins(box.textMargins());
+    edit.setGeometry(box.geometry());
+}
+
+void type(QLineEdit& edit, const Typed& typed)
+{
+    edit.setText(typed.text);
+    if (typed.selectionStart >= 0)
+        edit.setSelection(typed.selectionStart, typed.selectionLength);
+}
+
+QImage rendered(QWidget& widget, qreal ratio)
+{
+    QImage image((QSizeF(widget.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    widget.render(&image);
+    return image;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Typed)
+
+void TestLargeText::aTextBoxDrawsWhatWasTypedAsItsLineEditWould_data()
+{
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("qtsOwn"); // byte for byte what Qt draws
+    const QString name = QStringLiteral("Ana Zoe quick brown");
+    QTest::newRow("a name, 3x") << Typed{name} << true << 3.0 << false;
+    QTest::newRow("a name, half selected, 3x") << Typed{name, 8, 11} << true << 3.0 << false;
+    QTest::newRow("mixed directions, 3x") << Typed{mixedDirections} << true << 3.0 << false;
+    QTest::newRow("no border, 3x") << Typed{name} << false << 3.0 << false;
+    QTest::newRow("64 device pixels, 2x") << Typed{name} << true << 2.0 << true;
+    QTest::newRow("a name, 1x") << Typed{name} << true << 1.0 << true;
+    // Laid out again at every paint, a flood would cost more than Qt's few letters in view.
+    QTest::newRow("a pasted flood, 3x")
+        << Typed{QString(20000, QLatin1Char('w')) + QStringLiteral(" end")} << true << 3.0 << true;
+}
+
+// The name box's letters are 96 device pixels at 3x: a text box draws them from kept letters,
+// with the line edit's own frame, selection and placing; where Qt keeps the letters itself, and
+// for a flood of pasted text, it draws exactly what the line edit draws.
+void TestLargeText::aTextBoxDrawsWhatWasTypedAsItsLineEditWould()
+{
+    QFETCH(Typed, typed);
+    QFETCH(bool, border);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, qtsOwn);
+    Surface surface;
+    surface.resize(420, 80);
+    auto* box = new TextBox(
+        &surface, {.rect = {150, 150, 5670, 765}, .font = times(24, true), .border = border});
+    QLineEdit edit;
+    setUpAs(edit, *box);
+    type(edit, typed);
+    type(*box, typed);
+
+    const QImage own = rendered(*box, ratio);
+    const QImage qts = rendered(edit, ratio);
+    if (qtsOwn)
+        QCOMPARE(own, qts);
+    else
+        verifyLooksTheSame(own, qts, ratio);
 }
 
 QTEST_MAIN(TestLargeText)

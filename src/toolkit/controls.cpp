@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStyleOptionFocusRect>
 #include <QTextBoundaryFinder>
 
@@ -277,6 +278,40 @@ TextBox::TextBox(Surface* surface, const TextBoxDesign& design) : QLineEdit(surf
     if (!design.border)
         setTextMargins(0, 0, 0, 0);
     surface->place(this, design.rect);
+}
+
+// What the pupil typed is text of design size, above Qt's kept letters at 3x (the name box's
+// 24 points are 96 device pixels), which Qt's line edit would fill from outlines at every
+// keystroke. The line edit then paints as ever, but onto a stand-in that passes everything on
+// to this box's own painter and draws those letters from kept images.
+void TextBox::paintEvent(QPaintEvent* event)
+{
+    if (!paintingThrough_) {
+        QPainter painter(this);
+        if (LargeText::keepsLetters(painter, font())) {
+            LargeTextDevice through(painter, *this);
+            const QScopedValueRollback redirect(paintingThrough_, &through);
+            QLineEdit::paintEvent(event);
+            return;
+        }
+    }
+    QLineEdit::paintEvent(event);
+}
+
+// While the line edit paints through the stand-in, its painter opens on the stand-in rather
+// than on the backing store or on the painter of a QWidget::render.
+QPaintDevice* TextBox::redirected(QPoint* offset) const
+{
+    if (!paintingThrough_)
+        return QLineEdit::redirected(offset);
+    if (offset)
+        *offset = QPoint();
+    return paintingThrough_;
+}
+
+QPainter* TextBox::sharedPainter() const
+{
+    return paintingThrough_ ? nullptr : QLineEdit::sharedPainter();
 }
 
 int TextBox::keyAscii(const QKeyEvent& event)

@@ -12,6 +12,8 @@
 
 namespace toolkit {
 
+class LargeTextDevice;
+
 // A captioned control as a design gives it: its place, its caption (an "&" before the letter
 // of its Alt access key), the caption's font and colour. Buttons and 3D panels alike.
 struct CaptionedDesign {
@@ -150,6 +152,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void paintEvent(QPaintEvent* event) override;
+    QPaintDevice* redirected(QPoint* offset) const override;
+    QPainter* sharedPainter() const override;
 
 private:
     bool isTheOnlyControlForTab() const;
@@ -160,6 +165,9 @@ private:
     static bool typesSeveralCodeUnits(const QKeyEvent& event);
     void typeCharacters(const QString& text);
     void applyKeyAscii(int code, QKeyEvent* original);
+
+    // While the line edit's own painting runs: the stand-in that passes it on.
+    LargeTextDevice* paintingThrough_ = nullptr;
 };
 
 } // namespace toolkit

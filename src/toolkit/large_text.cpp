@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QThread>
@@ -277,7 +278,40 @@ public:
     std::vector<Rule> rules;
 };
 
-// A device that takes text as the painter's own device would, at its resolution, and records it.
+// What a stand-in for a device reports: the device's logical size and resolution, at a ratio
+// of one, so that what is painted on the stand-in comes in the device's logical coordinates.
+int standInMetric(const QPaintDevice& like, QPaintDevice::PaintDeviceMetric metric)
+{
+    switch (metric) {
+    case QPaintDevice::PdmWidth:
+        return like.width();
+    case QPaintDevice::PdmHeight:
+        return like.height();
+    case QPaintDevice::PdmWidthMM:
+        return like.widthMM();
+    case QPaintDevice::PdmHeightMM:
+        return like.heightMM();
+    case QPaintDevice::PdmNumColors:
+        return like.colorCount();
+    case QPaintDevice::PdmDepth:
+        return like.depth();
+    case QPaintDevice::PdmDpiX:
+        return like.logicalDpiX();
+    case QPaintDevice::PdmDpiY:
+        return like.logicalDpiY();
+    case QPaintDevice::PdmPhysicalDpiX:
+        return like.physicalDpiX();
+    case QPaintDevice::PdmPhysicalDpiY:
+        return like.physicalDpiY();
+    case QPaintDevice::PdmDevicePixelRatio:
+        return 1;
+    case QPaintDevice::PdmDevicePixelRatioScaled:
+        return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+    }
+    return 0;
+}
+
+// Takes text as the painter's own device would, and records it.
 class RecordingDevice final : public QPaintDevice {
 public:
     explicit RecordingDevice(const QPaintDevice& like) : like_(like) {}
@@ -286,36 +320,7 @@ public:
     mutable TextRecording recording;
 
 protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return like_.width();
-        case PdmHeight:
-            return like_.height();
-        case PdmWidthMM:
-            return like_.widthMM();
-        case PdmHeightMM:
-            return like_.heightMM();
-        case PdmNumColors:
-            return like_.colorCount();
-        case PdmDepth:
-            return like_.depth();
-        case PdmDpiX:
-            return like_.logicalDpiX();
-        case PdmDpiY:
-            return like_.logicalDpiY();
-        case PdmPhysicalDpiX:
-            return like_.physicalDpiX();
-        case PdmPhysicalDpiY:
-            return like_.physicalDpiY();
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(devicePixelRatioFScale());
-        }
-        return QPaintDevice::metric(metric);
-    }
+    int metric(PaintDeviceMetric metric) const override { return standInMetric(like_, metric); }
 
 private:
     const QPaintDevice& like_;
@@ -344,6 +349,139 @@ void drawPiece(QPainter& painter, const TextRecording::Piece& piece, qreal scale
     for (const QGlyphRun& run : layout.glyphRuns())
         drawRun(painter, origin, run, scale, letters);
 }
+
+// Passes everything a painter draws on it to another painter, the target, except that text
+// goes through the kept letters. The painter drawing on it works in the target's logical
+// coordinates; its state (pen, brush, font, transform, clip, hints) is the target's for as long
+// as it paints.
+class Forwarding final : public QPaintEngine {
+public:
+    // Each piece of text is laid out again here, which for a flood of pasted text (a line edit
+    // holds up to 32,767 characters) would cost more than Qt's outlines of the few letters that
+    // show: a piece longer than any box can show goes to Qt.
+    static constexpr qsizetype longestPieceLaidOutAgain = 256;
+
+    explicit Forwarding(QPainter& target) : QPaintEngine(QPaintEngine::AllFeatures), target_(target)
+    {
+    }
+
+    bool begin(QPaintDevice*) override
+    {
+        target_.save();
+        base_ = target_.worldTransform();
+        return true;
+    }
+    bool end() override
+    {
+        target_.restore();
+        return true;
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    void updateState(const QPaintEngineState& state) override
+    {
+        const DirtyFlags dirty = state.state();
+        if (dirty & DirtyPen)
+            target_.setPen(state.pen());
+        if (dirty & DirtyBrush)
+            target_.setBrush(state.brush());
+        if (dirty & DirtyBrushOrigin)
+            target_.setBrushOrigin(state.brushOrigin());
+        if (dirty & DirtyFont)
+            target_.setFont(state.font());
+        if (dirty & DirtyBackground)
+            target_.setBackground(state.backgroundBrush());
+        if (dirty & DirtyBackgroundMode)
+            target_.setBackgroundMode(state.backgroundMode());
+        // The transform before the clip: a clip comes in the transform it was set in.
+        if (dirty & DirtyTransform)
+            target_.setWorldTransform(state.transform() * base_);
+        if (dirty & DirtyClipRegion)
+            clipTo(state.clipOperation(), [&](Qt::ClipOperation operation) {
+                target_.setClipRegion(state.clipRegion(), operation);
+            });
+        if (dirty & DirtyClipPath)
+            clipTo(state.clipOperation(), [&](Qt::ClipOperation operation) {
+                target_.setClipPath(state.clipPath(), operation);
+            });
+        if (dirty & DirtyClipEnabled)
+            target_.setClipping(state.isClipEnabled());
+        if (dirty & DirtyHints) {
+            target_.setRenderHints(~QPainter::RenderHints(), false);
+            target_.setRenderHints(state.renderHints(), true);
+        }
+        if (dirty & DirtyCompositionMode)
+            target_.setCompositionMode(state.compositionMode());
+        if (dirty & DirtyOpacity)
+            target_.setOpacity(state.opacity());
+    }
+
+    void drawRects(const QRectF* rects, int count) override { target_.drawRects(rects, count); }
+    void drawRects(const QRect* rects, int count) override { target_.drawRects(rects, count); }
+    void drawLines(const QLineF* lines, int count) override { target_.drawLines(lines, count); }
+    void drawLines(const QLine* lines, int count) override { target_.drawLines(lines, count); }
+    void drawEllipse(const QRectF& rect) override { target_.drawEllipse(rect); }
+    void drawPath(const QPainterPath& path) override { target_.drawPath(path); }
+    void drawPoints(const QPointF* points, int count) override
+    {
+        target_.drawPoints(points, count);
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        switch (mode) {
+        case PolylineMode:
+            target_.drawPolyline(points, count);
+            break;
+        case ConvexMode:
+            target_.drawConvexPolygon(points, count);
+            break;
+        case OddEvenMode:
+        case WindingMode:
+            target_.drawPolygon(points, count,
+                                mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+            break;
+        }
+    }
+    void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& source) override
+    {
+        target_.drawPixmap(rect, pixmap, source);
+    }
+    void drawTiledPixmap(const QRectF& rect, const QPixmap& pixmap, const QPointF& offset) override
+    {
+        target_.drawTiledPixmap(rect, pixmap, offset);
+    }
+    void drawImage(const QRectF& rect, const QImage& image, const QRectF& source,
+                   Qt::ImageConversionFlags flags) override
+    {
+        target_.drawImage(rect, image, source, flags);
+    }
+
+    void drawTextItem(const QPointF& baseline, const QTextItem& item) override
+    {
+        const std::optional<qreal> scale = largeLetterScale(target_, item.font());
+        if (!scale || item.text().size() > longestPieceLaidOutAgain) {
+            target_.drawTextItem(baseline, item);
+            return;
+        }
+        const TextRecording::Piece piece{baseline, item.text(), item.font(),
+                                         item.renderFlags().testFlag(QTextItem::RightToLeft),
+                                         false};
+        withKeptLetters([&](KeptLetters& letters) { drawPiece(target_, piece, *scale, letters); });
+    }
+
+private:
+    // No clip at all is the target's own clip lifted, not an empty one laid on it.
+    template <typename Clip> void clipTo(Qt::ClipOperation operation, Clip clip)
+    {
+        if (operation == Qt::NoClip)
+            target_.setClipping(false);
+        else
+            clip(operation);
+    }
+
+    QPainter& target_;
+    QTransform base_;
+};
 
 } // namespace
 
@@ -396,6 +534,11 @@ void LargeText::drawLayout(QPainter& painter, const QTextLayout& layout, QPointF
     });
 }
 
+bool LargeText::keepsLetters(const QPainter& painter, const QFont& font)
+{
+    return largeLetterScale(painter, font).has_value();
+}
+
 qsizetype LargeText::keptBytes()
 {
     return KeptLetters::bytes();
@@ -404,6 +547,23 @@ qsizetype LargeText::keptBytes()
 void LargeText::forget()
 {
     KeptLetters::forget();
+}
+
+LargeTextDevice::LargeTextDevice(QPainter& target, const QPaintDevice& like)
+    : engine_(std::make_unique<Forwarding>(target)), like_(like)
+{
+}
+
+LargeTextDevice::~LargeTextDevice() = default;
+
+QPaintEngine* LargeTextDevice::paintEngine() const
+{
+    return engine_.get();
+}
+
+int LargeTextDevice::metric(PaintDeviceMetric metric) const
+{
+    return standInMetric(like_, metric);
 }
 
 } // namespace toolkit

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QPaintDevice>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <memory>
 
+class QFont;
 class QPainter;
 class QTextLayout;
 
@@ -22,12 +25,36 @@ public:
     // As layout.draw(&painter, position), for a layout without formats or selections.
     static void drawLayout(QPainter& painter, const QTextLayout& layout, QPointF position);
 
+    // Whether this painter would draw some letters of this font from kept images.
+    static bool keepsLetters(const QPainter& painter, const QFont& font);
+
     // What the kept letters take, and the most they may: past it they are let go and drawn
     // again as they are needed, so a flood of different letters cannot grow the program.
     static qsizetype keptBytes();
     static constexpr qsizetype mostKeptBytes = qsizetype{8} * 1024 * 1024;
     // Lets every kept letter go, for a test or a measurement of a first drawing.
     static void forget();
+};
+
+// A stand-in for a device, in its logical coordinates, that passes everything painted on it to
+// a painter: every fill, stroke and picture as it was asked for, and text with its large
+// letters drawn as LargeText draws them. For a Qt widget that paints its own text, such as a
+// line edit, handed out by the widget's redirected() while it paints.
+class LargeTextDevice final : public QPaintDevice {
+public:
+    LargeTextDevice(QPainter& target, const QPaintDevice& like);
+    ~LargeTextDevice() override;
+    LargeTextDevice(const LargeTextDevice&) = delete;
+    LargeTextDevice& operator=(const LargeTextDevice&) = delete;
+
+    QPaintEngine* paintEngine() const override;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    std::unique_ptr<QPaintEngine> engine_;
+    const QPaintDevice& like_;
 };
 
 } // namespace toolkit
