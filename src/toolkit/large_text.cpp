@@ -237,47 +237,6 @@ std::optional<qreal> largeLetterScale(const QPainter& painter, const QFont& font
     return scale;
 }
 
-// What QPainter::drawText does, caught as it does it: the pieces of text it lays along their
-// baselines, each in one font and direction, and the lines it rules under a mnemonic.
-class TextRecording final : public QPaintEngine {
-public:
-    struct Piece {
-        QPointF baseline;
-        QString text;
-        QFont font;
-        bool rightToLeft;
-        bool clipped;
-    };
-    struct Rule {
-        QLineF line;
-        QPen pen;
-        bool clipped;
-    };
-
-    TextRecording() : QPaintEngine(QPaintEngine::AllFeatures) {}
-
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    Type type() const override { return QPaintEngine::User; }
-
-    void drawTextItem(const QPointF& baseline, const QTextItem& item) override
-    {
-        pieces.push_back({baseline, item.text(), item.font(),
-                          item.renderFlags().testFlag(QTextItem::RightToLeft),
-                          painter()->hasClipping()});
-    }
-    void drawLines(const QLineF* lines, int count) override
-    {
-        for (int i = 0; i < count; ++i)
-            rules.push_back({lines[i], painter()->pen(), painter()->hasClipping()});
-    }
-
-    std::vector<Piece> pieces;
-    std::vector<Rule> rules;
-};
-
 // What a stand-in for a device reports: the device's logical size and resolution, at a ratio
 // of one, so that what is painted on the stand-in comes in the device's logical coordinates.
 int standInMetric(const QPaintDevice& like, QPaintDevice::PaintDeviceMetric metric)
@@ -311,32 +270,20 @@ int standInMetric(const QPaintDevice& like, QPaintDevice::PaintDeviceMetric metr
     return 0;
 }
 
-// Takes text as the painter's own device would, and records it.
-class RecordingDevice final : public QPaintDevice {
-public:
-    explicit RecordingDevice(const QPaintDevice& like) : like_(like) {}
-    QPaintEngine* paintEngine() const override { return &recording; }
-
-    mutable TextRecording recording;
-
-protected:
-    int metric(PaintDeviceMetric metric) const override { return standInMetric(like_, metric); }
-
-private:
-    const QPaintDevice& like_;
-};
-
-void drawPiece(QPainter& painter, const TextRecording::Piece& piece, qreal scale,
+// A piece of text Qt laid along its baseline, in one font and direction, laid out again here
+// for its glyph runs: QTextItem gives its text but not its glyphs.
+void drawPiece(QPainter& painter, QPointF baseline, const QTextItem& item, qreal scale,
                KeptLetters& letters)
 {
-    // The lines under a mnemonic were recorded as Qt ruled them; the letters come bare.
-    QFont bare = piece.font;
+    // Qt rules the lines of underlined text (a mnemonic's) itself; the letters come bare.
+    QFont bare = item.font();
     bare.setUnderline(false);
     bare.setOverline(false);
     bare.setStrikeOut(false);
-    QTextLayout layout(piece.text, bare, painter.device());
+    QTextLayout layout(item.text(), bare, painter.device());
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setTextDirection(piece.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setTextDirection(item.renderFlags().testFlag(QTextItem::RightToLeft) ? Qt::RightToLeft
+                                                                                : Qt::LeftToRight);
     option.setWrapMode(QTextOption::NoWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
     layout.setTextOption(option);
@@ -345,7 +292,7 @@ void drawPiece(QPainter& painter, const TextRecording::Piece& piece, qreal scale
     layout.endLayout();
     if (!line.isValid())
         return;
-    const QPointF origin = piece.baseline - QPointF(0, line.ascent());
+    const QPointF origin = baseline - QPointF(0, line.ascent());
     for (const QGlyphRun& run : layout.glyphRuns())
         drawRun(painter, origin, run, scale, letters);
 }
@@ -353,7 +300,8 @@ void drawPiece(QPainter& painter, const TextRecording::Piece& piece, qreal scale
 // Passes everything a painter draws on it to another painter, the target, except that text
 // goes through the kept letters. The painter drawing on it works in the target's logical
 // coordinates; its state (pen, brush, font, transform, clip, hints) is the target's for as long
-// as it paints.
+// as it paints. Qt still lays out all the text: line breaks, alignment, clipping and the lines
+// under mnemonics are its own.
 class Forwarding final : public QPaintEngine {
 public:
     // Each piece of text is laid out again here, which for a flood of pasted text (a line edit
@@ -396,14 +344,8 @@ public:
         // The transform before the clip: a clip comes in the transform it was set in.
         if (dirty & DirtyTransform)
             target_.setWorldTransform(state.transform() * base_);
-        if (dirty & DirtyClipRegion)
-            clipTo(state.clipOperation(), [&](Qt::ClipOperation operation) {
-                target_.setClipRegion(state.clipRegion(), operation);
-            });
-        if (dirty & DirtyClipPath)
-            clipTo(state.clipOperation(), [&](Qt::ClipOperation operation) {
-                target_.setClipPath(state.clipPath(), operation);
-            });
+        if (dirty & (DirtyClipRegion | DirtyClipPath))
+            clip(state);
         if (dirty & DirtyClipEnabled)
             target_.setClipping(state.isClipEnabled());
         if (dirty & DirtyHints) {
@@ -463,62 +405,53 @@ public:
             target_.drawTextItem(baseline, item);
             return;
         }
-        const TextRecording::Piece piece{baseline, item.text(), item.font(),
-                                         item.renderFlags().testFlag(QTextItem::RightToLeft),
-                                         false};
-        withKeptLetters([&](KeptLetters& letters) { drawPiece(target_, piece, *scale, letters); });
+        drawPiece(target_, baseline, item, *scale, letters());
     }
 
 private:
     // No clip at all is the target's own clip lifted, not an empty one laid on it.
-    template <typename Clip> void clipTo(Qt::ClipOperation operation, Clip clip)
+    void clip(const QPaintEngineState& state)
     {
+        const Qt::ClipOperation operation = state.clipOperation();
         if (operation == Qt::NoClip)
             target_.setClipping(false);
+        else if (state.state() & DirtyClipPath)
+            target_.setClipPath(state.clipPath(), operation);
         else
-            clip(operation);
+            target_.setClipRegion(state.clipRegion(), operation);
+    }
+
+    // The main thread's kept letters, or on another thread those of this one drawing.
+    KeptLetters& letters()
+    {
+        if (onMainThread())
+            return KeptLetters::mainThreads();
+        if (!ownLetters_)
+            ownLetters_.emplace();
+        return *ownLetters_;
     }
 
     QPainter& target_;
     QTransform base_;
+    std::optional<KeptLetters> ownLetters_;
 };
 
 } // namespace
 
 void LargeText::drawText(QPainter& painter, const QRectF& rect, int flags, const QString& text)
 {
-    const std::optional<qreal> scale = largeLetterScale(painter, painter.font());
-    if (!scale) {
+    if (!largeLetterScale(painter, painter.font())) {
         painter.drawText(rect, flags, text);
         return;
     }
-    // Laid out by Qt itself, on a stand-in for the painter's device, then drawn here.
-    RecordingDevice device(*painter.device());
-    QPainter recorder(&device);
-    recorder.setFont(painter.font());
-    recorder.setPen(painter.pen());
-    recorder.setWorldTransform(painter.worldTransform());
-    recorder.setLayoutDirection(painter.layoutDirection());
-    recorder.drawText(rect, flags, text);
-    recorder.end();
-
-    withKeptLetters([&](KeptLetters& letters) {
-        for (const TextRecording::Piece& piece : device.recording.pieces) {
-            painter.save();
-            if (piece.clipped)
-                painter.setClipRect(rect, Qt::IntersectClip);
-            drawPiece(painter, piece, *scale, letters);
-            painter.restore();
-        }
-    });
-    for (const TextRecording::Rule& rule : device.recording.rules) {
-        painter.save();
-        if (rule.clipped)
-            painter.setClipRect(rect, Qt::IntersectClip);
-        painter.setPen(rule.pen);
-        painter.drawLine(rule.line);
-        painter.restore();
-    }
+    // Laid out by Qt itself, on a stand-in for the painter's device that passes it all on.
+    LargeTextDevice device(painter, *painter.device());
+    QPainter through(&device);
+    through.setFont(painter.font());
+    through.setPen(painter.pen());
+    through.setRenderHints(painter.renderHints());
+    through.setLayoutDirection(painter.layoutDirection());
+    through.drawText(rect, flags, text);
 }
 
 void LargeText::drawLayout(QPainter& painter, const QTextLayout& layout, QPointF position)
