@@ -28,7 +28,8 @@ void installTranslations(const QLocale& locale);
 void resetProgramState();
 
 // Program start: the main window opens with the welcome screen maximised inside it. A font
-// configuration still being read is waited for before the window is first laid out.
+// configuration still being read is waited for before the window is first laid out, and the
+// first frame's pictures are drawn meanwhile.
 void startTallowmere(const toolkit::FontConfigurationLoad* fontConfiguration = nullptr);
 
 // What main() does: the application, its start and its event loop.

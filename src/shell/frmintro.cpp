@@ -139,18 +139,15 @@ FrmIntro::FrmIntro() : Form(formDesign())
     txtName->setFocus();
 }
 
-QList<AheadPicture> FrmIntro::firstFramePictures()
+QList<PictureAtSize> FrmIntro::firstFramePictures(qreal devicePixelRatio)
 {
     // The icon as the window's title bar draws it.
     const int iconSize = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
     return {
-        {.svg = farmScene},
-        {.svg = programIcon, .logicalSize = QSizeF(iconSize, iconSize)},
-        {.drawing = drawReverseArrowPicture, .logicalSize = reverseArrowPictureSize},
-        {.drawing = drawNextButtonPicture, .logicalSize = nextButtonPictureSize},
-        // The title panel draws itself: its face, as wide as the screen, would hold two
-        // megabytes at 3x while it waits for the first paint.
-        Panel3D::faceAhead(makerPanel()),
+        {.svg = farmScene, .devicePixelRatio = devicePixelRatio},
+        {.svg = programIcon,
+         .logicalSize = QSizeF(iconSize, iconSize),
+         .devicePixelRatio = devicePixelRatio},
     };
 }
 

@@ -184,61 +184,17 @@ QFont Panel3D::captionFont() const
     return fitted;
 }
 
-QString Panel3D::Face::key() const
+void Panel3D::paintFace(QPainter& painter)
 {
-    return QStringLiteral("panel %1x%2 %3 %4 %5")
-        .arg(size.width())
-        .arg(size.height())
-        .arg(font.key(), textColour.name(QColor::HexArgb), caption);
-}
-
-void Panel3D::Face::paint(QPainter& painter, const std::function<QFont()>& captionFont) const
-{
-    const QRectF r(QPointF(0, 0), QSizeF(size));
+    const QRectF r = rect();
     painter.fillRect(r, SystemColour::buttonFace);
     drawBevel(painter, r, 1, false);
     // A panel that only frames other controls has no text to fit, nor a font to open for it.
-    if (caption.isEmpty())
+    if (caption_.isEmpty())
         return;
     painter.setFont(captionFont());
-    painter.setPen(textColour);
-    LargeText::drawText(painter, panelCaptionArea(r), Qt::AlignCenter | Qt::TextWordWrap, caption);
-}
-
-Panel3D::Face Panel3D::face() const
-{
-    return {.size = size(), .caption = caption_, .font = font(), .textColour = textColour_};
-}
-
-AheadPicture Panel3D::faceAhead(const CaptionedDesign& design)
-{
-    const Face face{.size = design.rect.toWholePixels().size(),
-                    .caption = design.caption,
-                    .font = designFont(design.font),
-                    .textColour = design.textColour};
-    const auto draw = [face](QPainter& p) {
-        face.paint(p, [&] {
-            return panelCaptionFont(QRectF(QPointF(0, 0), QSizeF(face.size)), face.caption,
-                                    face.font);
-        });
-    };
-    return {.face = {.key = face.key(), .draw = draw}, .logicalSize = QSizeF(face.size)};
-}
-
-QImage Panel3D::takeFaceDrawnAhead(const QPainter& painter) const
-{
-    if (!PicturesAhead::hasDrawingsLeft() || painter.worldTransform().isScaling())
-        return {};
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    return PicturesAhead::takeFace(face().key(), (QSizeF(size()) * dpr).toSize());
-}
-
-void Panel3D::paintFace(QPainter& painter)
-{
-    if (const QImage drawnAhead = takeFaceDrawnAhead(painter); !drawnAhead.isNull())
-        painter.drawImage(QRectF(rect()), drawnAhead);
-    else
-        face().paint(painter, [this] { return captionFont(); });
+    painter.setPen(textColour_);
+    LargeText::drawText(painter, captionArea(), Qt::AlignCenter | Qt::TextWordWrap, caption_);
 }
 
 // ---- Frame ------------------------------------------------------------------------------

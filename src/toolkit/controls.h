@@ -1,7 +1,6 @@
 #pragma once
 
 #include "fonts.h"
-#include "pictures_ahead.h"
 #include "surface.h"
 #include "twips.h"
 
@@ -68,27 +67,11 @@ public:
     QFont captionFont() const;
     // Where the caption is wrapped and centred.
     QRectF captionArea() const;
-    // The face of a panel of this design, to be drawn ahead of the panel's first paint.
-    static AheadPicture faceAhead(const CaptionedDesign& design);
 
 protected:
     void paintFace(QPainter& painter) override;
 
 private:
-    struct Face {
-        QSize size;
-        QString caption;
-        QFont font;
-        QColor textColour;
-
-        QString key() const;
-        // The caption's font is asked for only when there is a caption to draw.
-        void paint(QPainter& painter, const std::function<QFont()>& captionFont) const;
-    };
-    Face face() const;
-    // The face drawn ahead, when the panel still shows what it was drawn with.
-    QImage takeFaceDrawnAhead(const QPainter& painter) const;
-
     // The caption's font as last fitted, with what it was fitted to: fitting measures the
     // wrapped caption at each size tried, at every paint otherwise.
     struct FittedCaption {

@@ -3,7 +3,6 @@
 #include "accessibility.h"
 #include "large_text.h"
 #include "picture_cache.h"
-#include "pictures_ahead.h"
 #include "text_wrap.h"
 
 #include <QFontMetricsF>
@@ -280,16 +279,6 @@ QRectF Image::bounds() const
     return design_.rect.toPixels();
 }
 
-QImage Image::takeDrawnAhead(const QPainter& painter, const QRectF& area) const
-{
-    const auto* drawing = design_.picture.drawing.target<PictureDrawing>();
-    if (!drawing || !PicturesAhead::hasDrawingsLeft() ||
-        area.size() != QSizeF(design_.picture.size) || painter.worldTransform().isScaling())
-        return {};
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    return PicturesAhead::take(*drawing, (area.size() * dpr).toSize());
-}
-
 void Image::paint(QPainter& painter) const
 {
     if (design_.picture.isEmpty())
@@ -299,8 +288,6 @@ void Image::paint(QPainter& painter) const
     painter.setClipRect(bounds(), Qt::IntersectClip);
     if (!design_.picture.svg.isEmpty()) {
         PictureCache::draw(painter, design_.picture.svg, area);
-    } else if (const QImage drawnAhead = takeDrawnAhead(painter, area); !drawnAhead.isNull()) {
-        painter.drawImage(area, drawnAhead);
     } else {
         painter.translate(area.topLeft());
         painter.scale(area.width() / design_.picture.size.width(),

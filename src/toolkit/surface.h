@@ -198,8 +198,6 @@ public:
 
 private:
     QRectF pictureArea() const;
-    // A drawing's first paint, when it was drawn ahead at the size and ratio painted at.
-    QImage takeDrawnAhead(const QPainter& painter, const QRectF& area) const;
 
     ImageDesign design_;
 };

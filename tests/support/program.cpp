@@ -17,14 +17,14 @@ Program::FreshStart::FreshStart()
     tallowmere::resetProgramState();
 }
 
-Program::Program()
+Program::Program(const toolkit::FontConfigurationLoad* fontConfiguration)
 {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.filePath("user"));
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, settings_.filePath("system"));
     tallowmere::prepareApplication();
     toolkit::setPrintJobFactory(
         [this] { return std::make_unique<RecordingPrintJob>(&printed, printerFailure); });
-    tallowmere::startTallowmere();
+    tallowmere::startTallowmere(fontConfiguration);
     toolkit::Screens::instance().setEndAction([this] { ended = true; });
     settle();
 }

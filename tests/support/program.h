@@ -16,6 +16,7 @@ class QMenuBar;
 class QWidget;
 
 namespace toolkit {
+class FontConfigurationLoad;
 class Item;
 class Surface;
 } // namespace toolkit
@@ -31,7 +32,9 @@ class Program {
     } fresh_;
 
 public:
-    Program();
+    // Given the font configuration as it is being loaded, the start goes the way the program's
+    // own does, drawing the first frame's pictures while it waits.
+    explicit Program(const toolkit::FontConfigurationLoad* fontConfiguration = nullptr);
     ~Program();
 
     ScriptedDialogs dialogs;
