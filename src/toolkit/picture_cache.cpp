@@ -170,8 +170,8 @@ QPixmap PictureCache::pixmap(const QString& svg, QSizeF logicalSize, qreal devic
 void PictureCache::prepare(const QList<PictureAtSize>& pictures)
 {
     for (const PictureAtSize& picture : pictures) {
-        const QSizeF size = picture.logicalSize.isEmpty() ? QSizeF(naturalSize(picture.svg))
-                                                          : picture.logicalSize;
+        const QSizeF size =
+            picture.logicalSize.isEmpty() ? QSizeF(naturalSize(picture.svg)) : picture.logicalSize;
         pixmap(picture.svg, size, picture.devicePixelRatio);
     }
 }
