@@ -3,16 +3,25 @@
 #include "toolkit/fonts.h"
 #include "toolkit/helper_thread.h"
 #include "toolkit/picture_cache.h"
+#include "toolkit/pictures_ahead.h"
 #include "toolkit/surface.h"
 
 #include <QPixmapCache>
 #include <QTest>
 #include <future>
+#include <optional>
 #include <pthread.h>
 #include <sched.h>
 #include <thread>
 
 using namespace toolkit;
+
+namespace {
+
+const QString farmScene = QStringLiteral(":/assets/farm_scene.svg");
+const QString programIcon = QStringLiteral(":/assets/tallowmere.svg");
+
+} // namespace
 
 class TestStartPictures : public QObject {
     Q_OBJECT
@@ -21,46 +30,152 @@ private slots:
     void init() { QPixmapCache::clear(); }
 
     void theFirstFramesPicturesAreTheOnesItsPaintDraws();
-    void aPictureIsDrawnOnceAtEachSize();
+    void svgDrawnAheadIsTheSvgDrawnWhenAsked_data();
+    void svgDrawnAheadIsTheSvgDrawnWhenAsked();
+    void iconSizesDrawnAheadAreTheIconsDrawnWhenAsked();
+    void naturalSizeComesFromTheParseAhead();
+    void theLastSetIsTheOneTakenFrom();
+    void aPictureNobodyHasBegunIsDrawnByItsFirstPaint();
+    void theProgramsThreadDrawsOnlyWhileItWaits();
+    void theFontConfigurationsThreadDrawsWhatIsLeft();
     void theWelcomeScreensLargeTextIsDrawn();
     void theFontConfigurationCanBeWaitedForFromAnyThread();
     void aHelperStartsAwayFromItsStartersProcessor();
     void aHelperOfAProcessOnOneProcessorStaysThere();
 };
 
-// The start draws the first frame's pictures while it waits for the font configuration: for
-// that to spare the first frame any drawing of its own, they must be the very sizes the frame
-// asks for, the window's title-bar icon included. Run at 1x and at 3x.
+// The start draws the first frame's pictures ahead, on the font configuration's thread and on
+// the program's while it waits: for that to spare the first frame any drawing of its own, they
+// must be the very sizes the frame asks for, the window's title-bar icon included. Run at 1x
+// and at 3x.
 void TestStartPictures::theFirstFramesPicturesAreTheOnesItsPaintDraws()
 {
     const int before = PictureCache::drawingsMade();
-    const FontConfigurationLoad fontConfiguration;
+    FontConfigurationLoad fontConfiguration;
+    const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const QList<AheadPicture> pictures = tallowmere::FrmIntro::firstFramePictures();
+    const PicturesAhead ahead(pictures, dpr, &fontConfiguration);
     Program program(&fontConfiguration);
-    auto& intro = requireScreen<tallowmere::FrmIntro>();
-    QWidget* window = intro.window();
-    const qreal dpr = window->devicePixelRatioF();
+    QWidget* window = requireScreen<tallowmere::FrmIntro>().window();
     QImage frame((QSizeF(window->size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
     frame.setDevicePixelRatio(dpr);
     window->render(&frame);
-    QCOMPARE(PictureCache::drawingsMade() - before,
-             int(tallowmere::FrmIntro::firstFramePictures(dpr).size()));
+    QCOMPARE(PictureCache::drawingsMade() - before, int(pictures.size()));
 }
 
-void TestStartPictures::aPictureIsDrawnOnceAtEachSize()
+void TestStartPictures::svgDrawnAheadIsTheSvgDrawnWhenAsked_data()
 {
-    const QString farmScene = QStringLiteral(":/assets/farm_scene.svg");
+    QTest::addColumn<QString>("svg");
+    QTest::addColumn<QSizeF>("logicalSize");
+    QTest::addColumn<qreal>("dpr");
+    for (const qreal dpr : {1.0, 2.0, 3.0}) {
+        const QByteArray scale = QByteArray::number(dpr) + "x";
+        QTest::newRow("farm scene, natural size, " + scale) << farmScene << QSizeF() << dpr;
+        QTest::newRow("icon, 16 px, " + scale) << programIcon << QSizeF(16, 16) << dpr;
+    }
+}
+
+void TestStartPictures::svgDrawnAheadIsTheSvgDrawnWhenAsked()
+{
+    QFETCH(QString, svg);
+    QFETCH(QSizeF, logicalSize);
+    QFETCH(qreal, dpr);
+    const QSizeF size =
+        logicalSize.isEmpty() ? QSizeF(PictureCache::naturalSize(svg)) : logicalSize;
+    const QImage drawnWhenAsked = PictureCache::pixmap(svg, size, dpr).toImage();
+    QPixmapCache::clear();
+
+    const PicturesAhead ahead({{.svg = svg, .logicalSize = logicalSize}}, dpr);
+    const QPixmap drawnAhead = PictureCache::pixmap(svg, size, dpr);
+    QCOMPARE(drawnAhead.devicePixelRatio(), dpr);
+    // An opaque picture may come as an opaque pixmap: the same pixels, drawn without blending.
+    QCOMPARE(drawnAhead.toImage().convertToFormat(drawnWhenAsked.format()), drawnWhenAsked);
+    // Handed over to the cache: the set keeps no copy of it.
+    QVERIFY(PicturesAhead::take(svg, drawnAhead.size()).isNull());
+}
+
+// The window system asks for the program's icon at several sizes at once, by device pixels.
+void TestStartPictures::iconSizesDrawnAheadAreTheIconsDrawnWhenAsked()
+{
+    const auto iconAt = [](int pixels) {
+        return PictureCache::icon(programIcon).pixmap(QSize(pixels, pixels), 1.0).toImage();
+    };
+    const QList<int> sizes{16, 32, 64, 128};
+    QList<QImage> drawnWhenAsked;
+    for (const int pixels : sizes)
+        drawnWhenAsked.append(iconAt(pixels));
+    QPixmapCache::clear();
+
+    QList<AheadPicture> icons;
+    for (const int pixels : sizes)
+        icons.append({.svg = programIcon, .devicePixels = QSize(pixels, pixels)});
+    const PicturesAhead ahead(icons, 3.0);
+    // Each size finds its own drawing, whatever the order it is asked in.
+    const QImage drawnAhead = PicturesAhead::take(programIcon, QSize(64, 64));
+    QCOMPARE(drawnAhead.convertToFormat(drawnWhenAsked[2].format()), drawnWhenAsked[2]);
+    for (const int i : {3, 1, 0}) {
+        QCOMPARE(iconAt(sizes[i]).convertToFormat(drawnWhenAsked[i].format()), drawnWhenAsked[i]);
+        QVERIFY(PicturesAhead::take(programIcon, QSize(sizes[i], sizes[i])).isNull());
+    }
+}
+
+void TestStartPictures::naturalSizeComesFromTheParseAhead()
+{
+    const QSize parsedHere = PictureCache::naturalSize(farmScene);
+    const PicturesAhead ahead({{.svg = farmScene}}, 1.0);
+    QCOMPARE(PicturesAhead::naturalSize(farmScene), std::optional<QSize>(parsedHere));
+    QCOMPARE(PicturesAhead::naturalSize(programIcon), std::nullopt);
+}
+
+void TestStartPictures::theLastSetIsTheOneTakenFrom()
+{
+    const QSize farm = PictureCache::naturalSize(farmScene);
+    {
+        const PicturesAhead first({{.svg = farmScene}}, 1.0);
+        {
+            const PicturesAhead second({{.svg = programIcon}}, 1.0);
+            QVERIFY(PicturesAhead::take(farmScene, farm).isNull());
+        }
+        // The set that went took nothing of the first one's with it, nor left itself in force.
+        QVERIFY(PicturesAhead::take(programIcon, QSize(16, 16)).isNull());
+    }
+    QVERIFY(PicturesAhead::take(farmScene, farm).isNull());
+}
+
+// At the screen's own ratio: the suite runs this test at 1x and at 3x.
+void TestStartPictures::aPictureNobodyHasBegunIsDrawnByItsFirstPaint()
+{
+    // No helper: the paint that asks draws it, once.
     const int before = PictureCache::drawingsMade();
-    PictureCache::prepare({{.svg = farmScene, .devicePixelRatio = 2.0},
-                           {.svg = farmScene, .logicalSize = QSizeF(40, 30)}});
-    QCOMPARE(PictureCache::drawingsMade(), before + 2);
-    const QSizeF natural(PictureCache::naturalSize(farmScene));
-    const QPixmap drawn = PictureCache::pixmap(farmScene, natural, 2.0);
-    QCOMPARE(drawn.size(), (natural * 2.0).toSize());
-    QCOMPARE(drawn.devicePixelRatio(), 2.0);
-    PictureCache::pixmap(farmScene, QSizeF(40, 30), 1.0);
-    QCOMPARE(PictureCache::drawingsMade(), before + 2);
-    PictureCache::pixmap(farmScene, QSizeF(40, 30), 2.0);
-    QCOMPARE(PictureCache::drawingsMade(), before + 3);
+    const PicturesAhead ahead({{.svg = programIcon, .logicalSize = QSizeF(16, 16)}}, 2.0);
+    const QPixmap icon = PictureCache::pixmap(programIcon, QSizeF(16, 16), 2.0);
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(PictureCache::drawingsMade() - before, 1);
+    PictureCache::pixmap(programIcon, QSizeF(16, 16), 2.0);
+    QCOMPARE(PictureCache::drawingsMade() - before, 1);
+}
+
+void TestStartPictures::theProgramsThreadDrawsOnlyWhileItWaits()
+{
+    const FontConfigurationLoad fontConfiguration;
+    fontConfiguration.wait();
+    const PicturesAhead ahead({{.svg = farmScene}, {.svg = programIcon}}, 1.0);
+    const int before = PictureCache::drawingsMade();
+    PicturesAhead::drawWhileWaitingFor(fontConfiguration);
+    QCOMPARE(PictureCache::drawingsMade(), before);
+}
+
+void TestStartPictures::theFontConfigurationsThreadDrawsWhatIsLeft()
+{
+    FontConfigurationLoad fontConfiguration;
+    const int before = PictureCache::drawingsMade();
+    {
+        const PicturesAhead ahead({{.svg = farmScene}, {.svg = programIcon}}, 1.0,
+                                  &fontConfiguration);
+        fontConfiguration.wait();
+        // Gone, the set waits for the thread to be done with it.
+    }
+    QCOMPARE(PictureCache::drawingsMade() - before, 2);
 }
 
 namespace {

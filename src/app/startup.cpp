@@ -10,6 +10,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picture_cache.h"
+#include "toolkit/pictures_ahead.h"
 #include "toolkit/print_job.h"
 #include "toolkit/process_state.h"
 #include "toolkit/program_style.h"
@@ -79,10 +80,10 @@ QString displayProblem()
     return {};
 }
 
-// The start-up helper (the font configuration) allocates from an arena of its own beside the
-// program's; the threads Qt starts later (the raster engine's pool, the X event reader) share
-// those two rather than each holding pages apart for the whole run, unless the user tunes
-// malloc.
+// The start-up helper (the font configuration, then the first frame's pictures) allocates from
+// an arena of its own beside the program's; the threads Qt starts later (the raster engine's
+// pool, the X event reader) share those two rather than each holding pages apart for the whole
+// run, unless the user tunes malloc.
 void shareHelpersAllocationArena()
 {
     if (qEnvironmentVariableIsSet("MALLOC_ARENA_MAX") ||
@@ -95,13 +96,13 @@ const QString programIcon = QStringLiteral(":/assets/tallowmere.svg");
 
 // What the first frame shows, and the program's icon at the sizes the X window system is handed
 // it when the main window opens.
-QList<toolkit::PictureAtSize> firstFramePictures(qreal devicePixelRatio)
+QList<toolkit::AheadPicture> firstFramePictures(qreal devicePixelRatio)
 {
-    QList<toolkit::PictureAtSize> pictures = FrmIntro::firstFramePictures(devicePixelRatio);
+    QList<toolkit::AheadPicture> pictures = FrmIntro::firstFramePictures();
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         for (const int pixels : {32, 64, 128}) {
-            const QSizeF size = QSizeF(pixels, pixels) * devicePixelRatio;
-            pictures.append({.svg = programIcon, .logicalSize = size.toSize()});
+            const QSize size = (QSizeF(pixels, pixels) * devicePixelRatio).toSize();
+            pictures.append({.svg = programIcon, .devicePixels = size});
         }
     }
     return pictures;
@@ -212,11 +213,9 @@ void startTallowmere(const toolkit::FontConfigurationLoad* fontConfiguration)
 {
     auto* frame = new MDITallowmere();
     if (fontConfiguration) {
-        // The program's thread would stand idle until the font configuration is loaded: it
-        // draws the first frame's pictures meanwhile. (Drawn on a thread of their own, they had
-        // it queue for its allocations and its fonts.)
-        const qreal devicePixelRatio = QGuiApplication::primaryScreen()->devicePixelRatio();
-        toolkit::PictureCache::prepare(firstFramePictures(devicePixelRatio));
+        // Rather than stand idle, the program's thread draws pictures of the first frame
+        // until the font configuration is loaded.
+        toolkit::PicturesAhead::drawWhileWaitingFor(*fontConfiguration);
         fontConfiguration->wait();
     }
     toolkit::Screens::instance().setHost(frame);
@@ -299,6 +298,9 @@ int runTallowmere(int argc, char** argv)
     Options options;
     options.parser.process(app);
 
+    const qreal devicePixelRatio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const toolkit::PicturesAhead welcomePictures(firstFramePictures(devicePixelRatio),
+                                                 devicePixelRatio, &fontConfiguration);
     startTallowmere(&fontConfiguration);
     if (options.parser.isSet(options.quitAfterStart))
         QTimer::singleShot(0, &app, [] { endProgram(); });

@@ -139,15 +139,13 @@ FrmIntro::FrmIntro() : Form(formDesign())
     txtName->setFocus();
 }
 
-QList<PictureAtSize> FrmIntro::firstFramePictures(qreal devicePixelRatio)
+QList<AheadPicture> FrmIntro::firstFramePictures()
 {
     // The icon as the window's title bar draws it.
     const int iconSize = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
     return {
-        {.svg = farmScene, .devicePixelRatio = devicePixelRatio},
-        {.svg = programIcon,
-         .logicalSize = QSizeF(iconSize, iconSize),
-         .devicePixelRatio = devicePixelRatio},
+        {.svg = farmScene},
+        {.svg = programIcon, .logicalSize = QSizeF(iconSize, iconSize)},
     };
 }
 

@@ -2,7 +2,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
-#include "toolkit/picture_cache.h"
+#include "toolkit/pictures_ahead.h"
 
 #include <array>
 
@@ -36,9 +36,8 @@ public:
     // screen, and names that read right to left cannot turn the question round them.
     static QString namesInTheQuestion(const QString& names);
 
-    // The pictures of the screen's first frame, its window icon included, as its paint asks for
-    // them at this device-pixel ratio: to be drawn before the screen is shown.
-    static QList<toolkit::PictureAtSize> firstFramePictures(qreal devicePixelRatio);
+    // The pictures of the screen's first frame, its window icon included, for drawing ahead.
+    static QList<toolkit::AheadPicture> firstFramePictures();
 
 private:
     void createControls();

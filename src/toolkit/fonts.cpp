@@ -3,6 +3,7 @@
 #include "helper_thread.h"
 
 #include <QHash>
+#include <chrono>
 #include <cmath>
 #include <fontconfig/fontconfig.h>
 
@@ -46,21 +47,38 @@ QFont designFont(const FontSpec& design)
 }
 
 FontConfigurationLoad::FontConfigurationLoad()
-    : m_loaded(m_done.get_future().share()), m_loading(startHelperThread([this] {
+    : m_loaded(m_done.get_future().share()),
+      m_loading(startHelperThread([this, next = m_next.get_future()]() mutable {
           FcInit();
           m_done.set_value();
+          if (const std::function<void()> work = next.get())
+              work();
       }))
 {
 }
 
 FontConfigurationLoad::~FontConfigurationLoad()
 {
+    if (!m_handedOn)
+        m_next.set_value({});
     m_loading.join();
 }
 
 void FontConfigurationLoad::wait() const
 {
     m_loaded.wait();
+}
+
+bool FontConfigurationLoad::isLoaded() const
+{
+    return m_loaded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void FontConfigurationLoad::then(std::function<void()> work)
+{
+    Q_ASSERT(!m_handedOn);
+    m_handedOn = true;
+    m_next.set_value(std::move(work));
 }
 
 FontSpec dialogFont()

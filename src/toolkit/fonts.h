@@ -30,6 +30,11 @@ QFont designFont(const FontSpec& design);
 // a thread of its own meanwhile. wait() before the first font is asked for, on any thread; the
 // first question then finds the configuration loaded instead of loading it a second time
 // beside the thread.
+//
+// Once loaded, the thread runs the work handed to it with then() (drawing the first frame's
+// pictures). It is the first thread beside the program's to allocate, so it has the second of
+// the start's two allocation arenas to itself: a thread started later would be handed the
+// program's own arena, and the two would queue for every allocation.
 class FontConfigurationLoad {
 public:
     FontConfigurationLoad();
@@ -38,10 +43,15 @@ public:
     FontConfigurationLoad& operator=(const FontConfigurationLoad&) = delete;
 
     void wait() const;
+    bool isLoaded() const;
+    // Runs work on the loading thread once the configuration is loaded; once only.
+    void then(std::function<void()> work);
 
 private:
     std::promise<void> m_done;
     std::shared_future<void> m_loaded;
+    std::promise<std::function<void()>> m_next;
+    bool m_handedOn = false;
     std::thread m_loading;
 };
 

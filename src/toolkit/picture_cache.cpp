@@ -1,6 +1,7 @@
 #include "picture_cache.h"
 
 #include "drawn_layer.h"
+#include "pictures_ahead.h"
 #include "screens.h"
 
 #include <QApplication>
@@ -18,25 +19,14 @@
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
 #include <memory>
 
 namespace toolkit {
 
 namespace {
 
-int drawings = 0;
-
-// An SVG drawn to fill an image of these device pixels, clear where it draws nothing.
-QImage drawnSvg(QSvgRenderer& renderer, QSize devicePixels)
-{
-    ++drawings;
-    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
-    return image;
-}
+std::atomic<int> drawings = 0;
 
 QSvgRenderer& renderer(const QString& svg)
 {
@@ -150,6 +140,8 @@ private:
 
 QSize PictureCache::naturalSize(const QString& svg)
 {
+    if (const std::optional<QSize> drawnAhead = PicturesAhead::naturalSize(svg))
+        return *drawnAhead;
     return renderer(svg).defaultSize();
 }
 
@@ -161,19 +153,24 @@ QPixmap PictureCache::pixmap(const QString& svg, QSizeF logicalSize, qreal devic
     QPixmap pm;
     if (QPixmapCache::find(key, &pm))
         return pm;
-    pm = QPixmap::fromImage(drawnSvg(renderer(svg), device));
+    QImage drawn = PicturesAhead::take(svg, device);
+    if (drawn.isNull())
+        drawn = drawnSvg(renderer(svg), device);
+    pm = QPixmap::fromImage(std::move(drawn));
     pm.setDevicePixelRatio(devicePixelRatio);
     QPixmapCache::insert(key, pm);
     return pm;
 }
 
-void PictureCache::prepare(const QList<PictureAtSize>& pictures)
+QImage PictureCache::drawnSvg(QSvgRenderer& renderer, QSize devicePixels)
 {
-    for (const PictureAtSize& picture : pictures) {
-        const QSizeF size =
-            picture.logicalSize.isEmpty() ? QSizeF(naturalSize(picture.svg)) : picture.logicalSize;
-        pixmap(picture.svg, size, picture.devicePixelRatio);
-    }
+    ++drawings;
+    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
+    return image;
 }
 
 int PictureCache::drawingsMade()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QList>
+#include <QImage>
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
@@ -8,17 +8,10 @@
 
 class QIcon;
 class QPainter;
+class QSvgRenderer;
 class QWidget;
 
 namespace toolkit {
-
-// A picture as a paint asks the cache for it: an SVG at a size in logical pixels (empty: its
-// natural size) and a device-pixel ratio.
-struct PictureAtSize {
-    QString svg{};
-    QSizeF logicalSize{};
-    qreal devicePixelRatio = 1.0;
-};
 
 // SVG artwork, parsed once and rendered at the device pixels it is shown at, so pictures stay
 // sharp at any scale without being parsed again on every paint.
@@ -27,10 +20,11 @@ public:
     static QSize naturalSize(const QString& svg);
     static QPixmap pixmap(const QString& svg, QSizeF logicalSize, qreal devicePixelRatio);
     static void draw(QPainter& painter, const QString& svg, const QRectF& target);
-    // Parses and draws these pictures now, so that the paints that show them find them drawn.
-    static void prepare(const QList<PictureAtSize>& pictures);
-    // How many SVG drawings the cache has made: a paint that finds its picture prepared makes
-    // none.
+    // An SVG drawn to fill an image of these device pixels, clear where it draws nothing: what
+    // every pixmap of the cache holds, on whichever thread it is drawn.
+    static QImage drawnSvg(QSvgRenderer& renderer, QSize devicePixels);
+    // How many SVG drawings have been made, on every thread: a first frame that finds its
+    // pictures drawn ahead makes none of its own.
     static int drawingsMade();
     // The picture as a window icon, drawn at each size when that size is first asked for.
     static QIcon icon(const QString& svg);
