@@ -149,28 +149,9 @@ void Panel3D::setCaption(const QString& caption)
     faceChanged();
 }
 
-namespace {
-
-QRectF panelCaptionArea(const QRectF& rect)
-{
-    return rect.adjusted(3, 1, -3, -1);
-}
-
-QFont panelCaptionFont(const QRectF& rect, const QString& caption, const QFont& font)
-{
-    const QRectF room = panelCaptionArea(rect);
-    return fittedFont(font, [&](const QFont& f) {
-        const QRectF needed =
-            QFontMetricsF(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption);
-        return needed.width() <= room.width() && needed.height() <= room.height();
-    });
-}
-
-} // namespace
-
 QRectF Panel3D::captionArea() const
 {
-    return panelCaptionArea(rect());
+    return QRectF(rect()).adjusted(3, 1, -3, -1);
 }
 
 QFont Panel3D::captionFont() const
@@ -179,7 +160,11 @@ QFont Panel3D::captionFont() const
     if (fitted_ && fitted_->caption == caption_ && fitted_->room == room.size() &&
         fitted_->font == font())
         return fitted_->fitted;
-    const QFont fitted = panelCaptionFont(rect(), caption_, font());
+    const QFont fitted = fittedFont(font(), [&](const QFont& f) {
+        const QRectF needed =
+            QFontMetricsF(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, caption_);
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    });
     fitted_ = FittedCaption{caption_, room.size(), font(), fitted};
     return fitted;
 }

@@ -42,28 +42,31 @@ AheadSet*& setInForce()
     return set;
 }
 
-// The picture cache's own drawing of an SVG, so that the pixmap made from it holds the very
-// same pixels.
-void drawSvg(Drawing& drawing, qreal devicePixelRatio)
+// The device pixels a picture is drawn at: those asked for, or its logical size (by default
+// its natural one) at the set's ratio.
+QSize devicePixelsOf(const AheadPicture& picture, QSize naturalSize, qreal devicePixelRatio)
 {
-    QSvgRenderer renderer(drawing.picture.svg);
-    drawing.naturalSize = renderer.defaultSize();
-    const QSizeF logical = drawing.picture.logicalSize.isEmpty() ? QSizeF(drawing.naturalSize)
-                                                                 : drawing.picture.logicalSize;
-    drawing.image = PictureCache::drawnSvg(renderer, drawing.picture.devicePixels.isEmpty()
-                                                         ? (logical * devicePixelRatio).toSize()
-                                                         : drawing.picture.devicePixels);
+    if (!picture.devicePixels.isEmpty())
+        return picture.devicePixels;
+    const QSizeF logical =
+        picture.logicalSize.isEmpty() ? QSizeF(naturalSize) : picture.logicalSize;
+    return (logical * devicePixelRatio).toSize();
 }
 
-// Draws this picture, begun by the caller, and hands it to the set.
-void drawBegun(AheadSet& set, std::unique_lock<std::mutex>& lock, Drawing& drawing)
+// Begins this picture, which nobody has begun, and draws it outside the lock with the picture
+// cache's own drawing of an SVG, so that the pixmap made from it holds the very same pixels.
+void beginAndDraw(AheadSet& set, std::unique_lock<std::mutex>& lock, Drawing& drawing)
 {
-    Drawing drawn{.picture = drawing.picture};
+    drawing.state = Drawing::State::begun;
+    const AheadPicture picture = drawing.picture;
     lock.unlock();
-    drawSvg(drawn, set.devicePixelRatio);
+    QSvgRenderer renderer(picture.svg);
+    const QSize naturalSize = renderer.defaultSize();
+    QImage image = PictureCache::drawnSvg(
+        renderer, devicePixelsOf(picture, naturalSize, set.devicePixelRatio));
     lock.lock();
-    drawing.naturalSize = drawn.naturalSize;
-    drawing.image = std::move(drawn.image);
+    drawing.naturalSize = naturalSize;
+    drawing.image = std::move(image);
     drawing.state = Drawing::State::done;
     set.drawn.notify_all();
 }
@@ -74,8 +77,7 @@ bool drawNext(AheadSet& set)
     std::unique_lock lock(set.mutex);
     for (Drawing& drawing : set.drawings) {
         if (drawing.state == Drawing::State::waiting) {
-            drawing.state = Drawing::State::begun;
-            drawBegun(set, lock, drawing);
+            beginAndDraw(set, lock, drawing);
             return true;
         }
     }
@@ -85,20 +87,28 @@ bool drawNext(AheadSet& set)
 // The drawing, finished: drawn here when nobody has begun it, waited for when another has.
 void finish(AheadSet& set, std::unique_lock<std::mutex>& lock, Drawing& drawing)
 {
-    if (drawing.state == Drawing::State::waiting) {
-        drawing.state = Drawing::State::begun;
-        drawBegun(set, lock, drawing);
-    }
+    if (drawing.state == Drawing::State::waiting)
+        beginAndDraw(set, lock, drawing);
     set.drawn.wait(lock, [&] { return drawing.state == Drawing::State::done; });
 }
 
+// Whether the picture is drawn at other device pixels than these, known without parsing it.
+bool drawnAtOtherPixels(const Drawing& drawing, QSize devicePixels, qreal devicePixelRatio)
+{
+    const bool sizeKnown =
+        !drawing.picture.devicePixels.isEmpty() || !drawing.picture.logicalSize.isEmpty();
+    return sizeKnown && devicePixelsOf(drawing.picture, {}, devicePixelRatio) != devicePixels;
+}
+
 // The finished drawing of this SVG, the first at these device pixels, any when none are asked
-// for; none when the set has no such picture.
+// for; none when the set has no such picture. A picture of another size is not drawn for it.
 Drawing* finished(AheadSet& set, std::unique_lock<std::mutex>& lock, const QString& svg,
                   QSize devicePixels = {})
 {
     for (Drawing& drawing : set.drawings) {
-        if (drawing.picture.svg != svg)
+        if (drawing.picture.svg != svg ||
+            (!devicePixels.isEmpty() &&
+             drawnAtOtherPixels(drawing, devicePixels, set.devicePixelRatio)))
             continue;
         finish(set, lock, drawing);
         if (devicePixels.isEmpty() || drawing.image.size() == devicePixels)
