@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 #include <functional>
 #include <vector>
 
@@ -178,6 +179,8 @@ private slots:
     void whatLiesUnderASurfaceShowsOnlyThroughAClearGround_data();
     void whatLiesUnderASurfaceShowsOnlyThroughAClearGround();
     void panelCaptionFontFollowsCaptionAndSize();
+    void buttonCaptionDrawnFromAnotherSizeLiesWhereItsOwnWould_data();
+    void buttonCaptionDrawnFromAnotherSizeLiesWhereItsOwnWould();
 
     void keyPressHandlerSeesTypedCharacters_data();
     void keyPressHandlerSeesTypedCharacters();
@@ -539,6 +542,86 @@ void TestToolkit::panelCaptionFontFollowsCaptionAndSize()
     larger.setPixelSize(full.pixelSize() * 3);
     panel->setFont(larger);
     QVERIFY(panel->captionFont().pixelSize() > full.pixelSize());
+}
+
+// A button face drawn on its own, at a device-pixel ratio, on a white ground.
+QImage buttonPicture(QSizeF size, const QString& caption, const ScaledFont& font, qreal ratio)
+{
+    QImage image((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    Command3D::paintButton(painter, QRectF(QPointF(), size), caption, font, Qt::black, false,
+                           false);
+    return image;
+}
+
+// The device pixels where two drawings differ: the caption's ink, against the bare face.
+QRect inkBetween(const QImage& withCaption, const QImage& bare)
+{
+    QRect ink;
+    for (int y = 0; y < bare.height(); ++y) {
+        for (int x = 0; x < bare.width(); ++x) {
+            if (withCaption.pixel(x, y) != bare.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+void TestToolkit::buttonCaptionDrawnFromAnotherSizeLiesWhereItsOwnWould_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("bold");
+    // The welcome screen's pictures of buttons, and a caption too long for its face, which is
+    // made smaller to fit.
+    for (const qreal ratio : {1.0, 2.0, 3.0}) {
+        const QByteArray at = QByteArray::number(ratio) + "x";
+        QTest::newRow("Reverse Arrow, " + at)
+            << QSizeF(81, 19) << "Reverse Arrow" << 8.25 << ratio << false;
+        QTest::newRow("Next, " + at) << QSizeF(30, 12) << "Next" << 6.0 << ratio << false;
+        QTest::newRow("bold, " + at) << QSizeF(60, 19) << "&Check" << 9.75 << ratio << true;
+        QTest::newRow("too long, " + at)
+            << QSizeF(60, 19) << "Reverse Arrow" << 8.25 << ratio << false;
+    }
+}
+
+// Drawn from a larger open font on a scaled painter, a caption covers the same pixels, give or
+// take one, and carries about the same ink as in a font of its own size.
+void TestToolkit::buttonCaptionDrawnFromAnotherSizeLiesWhereItsOwnWould()
+{
+    QFETCH(QSizeF, size);
+    QFETCH(QString, caption);
+    QFETCH(qreal, points);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, bold);
+    const QFont own = designFont({QStringLiteral("MS Serif"), points, bold});
+    const ScaledFont fromLarger = scaledFrom(own, designFont(times(16.5, bold)));
+    QVERIFY(fromLarger.font.pixelSize() > own.pixelSize());
+
+    const QImage bare = buttonPicture(size, QString(), {own}, ratio);
+    const QImage ownInk = buttonPicture(size, caption, {own}, ratio);
+    const QImage scaledInk = buttonPicture(size, caption, fromLarger, ratio);
+    const QRect expected = inkBetween(ownInk, bare);
+    const QRect drawn = inkBetween(scaledInk, bare);
+    QVERIFY(!expected.isEmpty());
+    const int slack = qCeil(ratio);
+    const auto near = [slack](int a, int b) { return qAbs(a - b) <= slack; };
+    QVERIFY2(near(drawn.left(), expected.left()) && near(drawn.right(), expected.right()) &&
+                 near(drawn.top(), expected.top()) && near(drawn.bottom(), expected.bottom()),
+             qPrintable(QStringLiteral("ink at %1,%2 %3x%4, its own size's at %5,%6 %7x%8")
+                            .arg(drawn.x())
+                            .arg(drawn.y())
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(expected.x())
+                            .arg(expected.y())
+                            .arg(expected.width())
+                            .arg(expected.height())));
 }
 
 void TestToolkit::doubleClickReachesAnImageWithoutPicture()

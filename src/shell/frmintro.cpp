@@ -91,6 +91,21 @@ CaptionedDesign makerPanel()
             .font = times(9.75, true)};
 }
 
+// The face of the first two paragraphs, which the first frame opens in any case.
+FontSpec paragraphFont()
+{
+    return times(16.5);
+}
+
+// The small captions of the pictures of buttons, in MS Serif as on the buttons themselves,
+// drawn from the paragraphs' face scaled down: a font engine of their own sizes would cost the
+// start more than the few words they draw.
+ScaledFont pictureCaptionFont(qreal points)
+{
+    return scaledFrom(designFont({QStringLiteral("MS Serif"), points}),
+                      designFont(paragraphFont()));
+}
+
 constexpr QSize reverseArrowPictureSize(93, 41);
 constexpr QSize nextButtonPictureSize(110, 49);
 
@@ -103,8 +118,7 @@ void drawReverseArrowPicture(QPainter& p)
     //: Drawn inside the small picture of the diagram's button: keep it the same as the
     //: diagram's own "Reverse Arrow" button.
     Command3D::paintButton(p, QRectF(3, 2, 81, 19), FrmIntro::tr("Reverse Arrow"),
-                           designFont({QStringLiteral("MS Serif"), 8.25}), colour(0x00FF0000),
-                           false, false);
+                           pictureCaptionFont(8.25), colour(0x00FF0000), false, false);
     drawPointer(p, {52, 10});
 }
 
@@ -122,8 +136,8 @@ void drawNextButtonPicture(QPainter& p)
     //: same word as the diagram's own caption.
     p.drawText(box, Qt::AlignCenter, FrmIntro::tr("Photosynthesis"));
     //: The tiny "Next" button in the picture of a label box: about 4 letters.
-    Command3D::paintButton(p, QRectF(73, 27, 30, 12), FrmIntro::tr("Next"),
-                           designFont({QStringLiteral("MS Serif"), 6}), Qt::black, false, false);
+    Command3D::paintButton(p, QRectF(73, 27, 30, 12), FrmIntro::tr("Next"), pictureCaptionFont(6),
+                           Qt::black, false, false);
     drawPointer(p, {88, 33});
 }
 
@@ -173,7 +187,7 @@ void FrmIntro::createControls()
                            .alignment = Qt::AlignHCenter});
     Label1[1] = new Label(s, {.rect = {765, 3750, 7815, 735},
                               .caption = checkText(),
-                              .font = times(16.5),
+                              .font = paragraphFont(),
                               .transparent = true});
     Image3 = new Image(
         s, {.rect = {750, 2655, 1395, 615},
@@ -183,7 +197,7 @@ void FrmIntro::createControls()
             .picture = {.drawing = drawNextButtonPicture, .size = nextButtonPictureSize}});
     Label1[0] = new Label(s, {.rect = {825, 1890, 7815, 1710},
                               .caption = aimText(),
-                              .font = times(16.5),
+                              .font = paragraphFont(),
                               .transparent = true});
     Label1[2] = new Label(s, {.rect = {2790, 4635, 5190, 885},
                               .caption = nameText(),

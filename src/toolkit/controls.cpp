@@ -40,12 +40,45 @@ QRectF faceCaptionArea(const QRectF& rect)
     return rect.adjusted(inset, inset, -inset, -inset);
 }
 
-QFont faceCaptionFont(const QRectF& rect, const QString& caption, const QFont& font)
+qreal captionWidth(const QFont& font, const QString& caption)
 {
-    const qreal room = faceCaptionArea(rect).width();
-    return fittedFont(font, [&](const QFont& f) {
-        return QFontMetricsF(f).size(Qt::TextShowMnemonic, caption).width() <= room;
-    });
+    return QFontMetricsF(font).size(Qt::TextShowMnemonic, caption).width();
+}
+
+// The caption's font, fitted to the room as fittedFont fits it. A font drawn from another size
+// is made smaller by scaling it further, which opens no font of another size: the width of its
+// text, of unhinted advances, grows and shrinks with the scale.
+ScaledFont faceCaptionFont(qreal room, const QString& caption, const ScaledFont& font)
+{
+    if (font.scale == 1.0)
+        return {fittedFont(font.font,
+                           [&](const QFont& f) { return captionWidth(f, caption) <= room; })};
+    const int opened = font.font.pixelSize();
+    const qreal width = captionWidth(font.font, caption);
+    const int drawn = fittedPixels(qRound(opened * font.scale),
+                                   [&](int pixels) { return width * pixels / opened <= room; });
+    return {font.font, qreal(drawn) / opened};
+}
+
+constexpr int faceCaptionFlags = Qt::AlignCenter | Qt::TextShowMnemonic;
+
+// Draws the caption centred in its area, in the font as opened on the painter scaled to the
+// size drawn. Where asked for, textBounds is where its text lies, in the painter's coordinates.
+void drawFaceCaption(QPainter& painter, const QRectF& area, const QString& caption,
+                     const ScaledFont& font, QRectF* textBounds = nullptr)
+{
+    const ScaledFont fitted = faceCaptionFont(area.width(), caption, font);
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.scale(fitted.scale, fitted.scale);
+    const QRectF room(QPointF(), area.size() / fitted.scale);
+    painter.setFont(fitted.font);
+    LargeText::drawText(painter, room, faceCaptionFlags, caption);
+    if (textBounds) {
+        const QRectF text = painter.boundingRect(room, faceCaptionFlags, caption);
+        *textBounds = {area.topLeft() + text.topLeft() * fitted.scale, text.size() * fitted.scale};
+    }
+    painter.restore();
 }
 
 } // namespace
@@ -62,7 +95,7 @@ Command3D::Command3D(Surface* surface, const CaptionedDesign& design)
 }
 
 void Command3D::paintButton(QPainter& painter, const QRectF& rect, const QString& caption,
-                            const QFont& font, const QColor& textColour, bool down, bool focus)
+                            const ScaledFont& font, const QColor& textColour, bool down, bool focus)
 {
     painter.save();
     painter.fillRect(rect, SystemColour::buttonFace);
@@ -76,12 +109,11 @@ void Command3D::paintButton(QPainter& painter, const QRectF& rect, const QString
     QRectF textArea = faceCaptionArea(rect);
     if (down)
         textArea.translate(1, 1);
-    painter.setFont(faceCaptionFont(rect, caption, font));
     painter.setPen(textColour);
-    LargeText::drawText(painter, textArea, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
-    if (focus && roomy) {
-        const QRectF text =
-            painter.boundingRect(textArea, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+    const bool focusRectangle = focus && roomy;
+    QRectF text;
+    drawFaceCaption(painter, textArea, caption, font, focusRectangle ? &text : nullptr);
+    if (focusRectangle) {
         QPen dotted(Qt::black, 1.0, Qt::DotLine);
         painter.setPen(dotted);
         painter.drawRect(text.adjusted(-2.5, -0.5, 1.5, -0.5).intersected(textArea));
@@ -91,7 +123,7 @@ void Command3D::paintButton(QPainter& painter, const QRectF& rect, const QString
 
 QFont Command3D::captionFont() const
 {
-    return faceCaptionFont(rect(), text(), font());
+    return faceCaptionFont(captionArea().width(), text(), {font()}).font;
 }
 
 QRectF Command3D::captionArea() const
@@ -103,7 +135,7 @@ void Command3D::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const bool down = isDown() || isChecked();
-    paintButton(painter, rect(), text(), font(),
+    paintButton(painter, rect(), text(), {font()},
                 isEnabled() ? textColour_ : SystemColour::buttonShadow, down, hasFocus());
     if (hasFocus() && height() < 16) {
         // Too small for a focus rectangle round the text: mark the whole face instead.

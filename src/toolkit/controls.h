@@ -36,7 +36,8 @@ public:
     QRectF captionArea() const;
     // The face of a button drawn anywhere, for pictures of the program's own controls.
     static void paintButton(QPainter& painter, const QRectF& rect, const QString& caption,
-                            const QFont& font, const QColor& textColour, bool down, bool focus);
+                            const ScaledFont& font, const QColor& textColour, bool down,
+                            bool focus);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

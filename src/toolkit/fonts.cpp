@@ -46,6 +46,13 @@ QFont designFont(const FontSpec& design)
     return f;
 }
 
+ScaledFont scaledFrom(const QFont& wanted, const QFont& opened)
+{
+    Q_ASSERT(wanted.family() == opened.family() && wanted.weight() == opened.weight() &&
+             wanted.italic() == opened.italic() && opened.pixelSize() > 0);
+    return {opened, qreal(wanted.pixelSize()) / opened.pixelSize()};
+}
+
 FontConfigurationLoad::FontConfigurationLoad()
     : m_loaded(m_done.get_future().share()),
       m_loading(startHelperThread([this, next = m_next.get_future()]() mutable {
@@ -91,18 +98,26 @@ FontSpec times(qreal points, bool bold)
     return {QStringLiteral("Times New Roman"), points, bold};
 }
 
+int fittedPixels(int pixels, const std::function<bool(int)>& fits)
+{
+    const int smallest = static_cast<int>(std::ceil(pixels * 0.6));
+    int tried = pixels;
+    while (!fits(tried) && tried > smallest)
+        --tried;
+    return tried;
+}
+
 QFont fittedFont(const QFont& font, const std::function<bool(const QFont&)>& fits)
 {
-    if (font.pixelSize() <= 0 || fits(font))
+    if (font.pixelSize() <= 0)
         return font;
-    const int smallest = static_cast<int>(std::ceil(font.pixelSize() * 0.6));
-    QFont smaller = font;
-    for (int pixels = font.pixelSize() - 1; pixels >= smallest; --pixels) {
-        smaller.setPixelSize(pixels);
-        if (fits(smaller))
-            break;
-    }
-    return smaller;
+    QFont fitted = font;
+    const int pixels = fittedPixels(font.pixelSize(), [&](int tried) {
+        fitted.setPixelSize(tried);
+        return fits(fitted);
+    });
+    fitted.setPixelSize(pixels);
+    return fitted;
 }
 
 } // namespace toolkit

@@ -25,6 +25,19 @@ int pointsToPixels(qreal points);
 
 QFont designFont(const FontSpec& design);
 
+// A font drawn on a painter scaled from the size it was opened at. Every size of a face is a
+// font engine of its own, which costs the program some 0.4 ms to open (the font configuration's
+// match and the shaper's tables): a few small words, such as a picture's caption, are drawn in
+// a face the program has open already, at its size, scaled down to theirs.
+struct ScaledFont {
+    QFont font{};
+    qreal scale = 1.0;
+};
+
+// The wanted font drawn from the opened one, a font of the same face and weight at another
+// size.
+ScaledFont scaledFrom(const QFont& wanted, const QFont& opened);
+
 // Reading the machine's font configuration and its caches is the largest single piece of a
 // start, and nothing asks for a font until the main window is first laid out: this reads it on
 // a thread of its own meanwhile. wait() before the first font is asked for, on any thread; the
@@ -65,5 +78,8 @@ FontSpec times(qreal points, bool bold = false);
 // until it fits, but no smaller than 60 % of its size. This is how a translated caption that
 // runs longer than the English keeps to its control; English captions always fit.
 QFont fittedFont(const QFont& font, const std::function<bool(const QFont&)>& fits);
+// The pixel size fittedFont comes to: pixels itself when it fits, otherwise the largest that
+// fits a pixel at a time smaller, but no smaller than 60 % of it.
+int fittedPixels(int pixels, const std::function<bool(int)>& fits);
 
 } // namespace toolkit
