@@ -100,9 +100,11 @@ void DrawnLayer::drawAhead(const Draw& draw)
         drawStale(QRegion(widget_->rect()), widget_->devicePixelRatioF(), draw);
 }
 
-// Copies the kept pixels under region one for one, a rectangle at a time: mapped through the
-// painter's scale they would go through Qt's scaling path, and clipped to a region of many
-// rectangles through its span clipping, each several times slower than a copy.
+// Copies the kept pixels under region one for one, a rectangle at a time, each under a clip of
+// that rectangle alone: mapped through the painter's scale they would go through Qt's scaling
+// path, and under the paint's clip of many rectangles Qt blends an image span by span, handing
+// the larger ones to its thread pool, where under a single rectangle it copies the lines. Each
+// of those is several times slower than the copy.
 void DrawnLayer::copyTo(QPainter& painter, const QRegion& region, qreal scale) const
 {
     const QTransform toDevice = QTransform::fromScale(scale, scale);
@@ -111,7 +113,10 @@ void DrawnLayer::copyTo(QPainter& painter, const QRegion& region, qreal scale) c
     for (const QRect& area : region) {
         const QRect devicePixels =
             toDevice.mapRect(QRectF(area)).toAlignedRect().intersected(pixels_.rect());
+        painter.save();
+        painter.setClipRect(devicePixels, Qt::IntersectClip);
         painter.drawImage(devicePixels, pixels_, devicePixels);
+        painter.restore();
     }
     painter.restore();
 }
