@@ -4,8 +4,9 @@
 #include <functional>
 
 // Watches every event of the application for the first paint of one widget, and once that
-// frame is complete runs a closing action (ending the program, for the start-up probes).
-// Both start-up programs use it the same way, so that their costs compare.
+// frame is complete reports the moment to the runner (when it asks, through
+// BENCH_FIRST_FRAME_FD) and runs a closing action (ending the program, for the start-up
+// probes). Both start-up programs use it the same way, so that their costs compare.
 class FirstPaint : public QObject {
 public:
     FirstPaint(std::function<bool(const QObject*)> isTarget, std::function<void()> then);

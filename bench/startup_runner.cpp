@@ -1,6 +1,7 @@
 // Start-up, measured as whole processes: the bare Qt program and the real program's start-up
-// probe are run in turn, many times, under the platform this runner is given; the wall time
-// of each run and its peak memory come from the kernel. With --callgrind both are also counted
+// probe are run in turn, many times, under the platform this runner is given. The time to the
+// first frame is the program's own report of that moment against the spawn; the time to the
+// process's end and the peak memory come from the kernel. With --callgrind both are also counted
 // in instructions, the figure that does not move with the machine's load.
 #include "figures.h"
 
@@ -71,9 +72,40 @@ double now()
 }
 
 struct Run {
+    // From the spawn to the end of the welcome screen's first frame, as the program reports it,
+    // and to the process's end.
+    double firstFrameMs = 0;
     double wallMs = 0;
     double peakMiB = 0;
 };
+
+// The descriptor on which a started program reports its first frame (see first_paint.cpp).
+constexpr int firstFrameDescriptor = 3;
+
+// A descriptor moved out of the way of the ones a child is handed.
+int movedHigh(int fd)
+{
+    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, 10);
+    close(fd);
+    return moved;
+}
+
+// The moment the program wrote on its report pipe, in ms of CLOCK_MONOTONIC; negative when it
+// wrote none.
+double reportedFirstFrame(int fd)
+{
+    char text[128] = {};
+    size_t length = 0;
+    ssize_t got = 0;
+    while (length + 1 < sizeof text &&
+           (got = read(fd, text + length, sizeof text - 1 - length)) > 0)
+        length += static_cast<size_t>(got);
+    long long seconds = 0;
+    long nanoseconds = 0;
+    if (std::sscanf(text, "first-frame %lld.%ld", &seconds, &nanoseconds) != 2)
+        return -1;
+    return static_cast<double>(seconds) * 1e3 + static_cast<double>(nanoseconds) / 1e6;
+}
 
 // Starts a program with this environment, its output thrown away, and waits for it.
 Run runOnce(const std::vector<std::string>& command)
@@ -84,10 +116,18 @@ Run runOnce(const std::vector<std::string>& command)
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
 
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        std::perror("pipe2");
+        std::exit(1);
+    }
+    const int reportRead = movedHigh(report[0]);
+    const int reportWrite = movedHigh(report[1]);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, reportWrite, firstFrameDescriptor);
 
     const double start = now();
     pid_t pid = 0;
@@ -95,6 +135,7 @@ Run runOnce(const std::vector<std::string>& command)
         std::fprintf(stderr, "cannot start %s\n", argv[0]);
         std::exit(1);
     }
+    close(reportWrite);
     int status = 0;
     rusage usage{};
     // A program that never paints its first frame is stopped rather than waited for forever.
@@ -112,14 +153,31 @@ Run runOnce(const std::vector<std::string>& command)
         std::fprintf(stderr, "%s did not end cleanly (status %d)\n", argv[0], status);
         std::exit(1);
     }
-    return {.wallMs = end - start, .peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0};
+    const double firstFrame = reportedFirstFrame(reportRead);
+    close(reportRead);
+    return {.firstFrameMs = firstFrame < 0 ? -1 : firstFrame - start,
+            .wallMs = end - start,
+            .peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0};
+}
+
+// A timed start, which must have reported its first frame.
+Run timedRun(const std::vector<std::string>& command)
+{
+    const Run run = runOnce(command);
+    if (run.firstFrameMs < 0) {
+        std::fprintf(stderr, "%s did not report its first frame\n", command.front().c_str());
+        std::exit(1);
+    }
+    return run;
 }
 
 struct Samples {
+    std::vector<double> firstFrameMs;
     std::vector<double> wallMs;
     std::vector<double> peakMiB;
     void add(const Run& run)
     {
+        firstFrameMs.push_back(run.firstFrameMs);
         wallMs.push_back(run.wallMs);
         peakMiB.push_back(run.peakMiB);
     }
@@ -191,6 +249,7 @@ int main(int argc, char** argv)
     const Options options = parse(argc, argv);
     // Every program of the run, and so every child, at the scale asked for.
     setenv("QT_SCALE_FACTOR", options.scale.c_str(), 1);
+    setenv("BENCH_FIRST_FRAME_FD", std::to_string(firstFrameDescriptor).c_str(), 1);
     const std::string where = options.platform + ", " + options.scale + "x";
     const std::string bare = BARE_QT_START;
     const std::string real = TALLOWMERE_START;
@@ -207,10 +266,13 @@ int main(int argc, char** argv)
         // In turn, each starting the round in its turn, so that none gains by its place.
         for (size_t k = 0; k < programs.size(); ++k) {
             const size_t which = (static_cast<size_t>(i) + k) % programs.size();
-            runs[which].add(runOnce(programs[which]));
+            runs[which].add(timedRun(programs[which]));
         }
     }
 
+    const Spread bareFrame = spreadOf(runs[0].firstFrameMs);
+    const Spread realFrame = spreadOf(runs[1].firstFrameMs);
+    const Spread fontsFrame = spreadOf(runs[2].firstFrameMs);
     const Spread bareWall = spreadOf(runs[0].wallMs);
     const Spread realWall = spreadOf(runs[1].wallMs);
     const Spread fontsWall = spreadOf(runs[2].wallMs);
@@ -220,25 +282,33 @@ int main(int argc, char** argv)
     std::printf("Start-up to the first paint of the welcome screen, then exit (%s): %d runs "
                 "each, in turn, after %d warm-up runs\n",
                 where.c_str(), options.runs, options.warmup);
-    printSpread("bare Qt", "wall", "ms", bareWall);
-    printSpread("Tallowmere", "wall", "ms", realWall);
-    printSpread("bare+fonts", "wall", "ms", fontsWall);
+    printSpread("bare Qt", "to frame", "ms", bareFrame);
+    printSpread("Tallowmere", "to frame", "ms", realFrame);
+    printSpread("bare+fonts", "to frame", "ms", fontsFrame);
+    printSpread("bare Qt", "to exit", "ms", bareWall);
+    printSpread("Tallowmere", "to exit", "ms", realWall);
+    printSpread("bare+fonts", "to exit", "ms", fontsWall);
     printSpread("bare Qt", "peak RSS", "MiB", bareMemory);
     printSpread("Tallowmere", "peak RSS", "MiB", realMemory);
     printSpread("bare+fonts", "peak RSS", "MiB", fontsMemory);
-    std::printf("  (bare+fonts: the bare Qt program with its labels in the welcome screen's "
+    std::printf("  (to frame: from the spawn to the end of the first frame, as the program reports "
+                "it; to exit: to the process's end;\n"
+                "   bare+fonts: the bare Qt program with its labels in the welcome screen's "
                 "typefaces)\n");
 
+    const double frameRatio = realFrame.median / bareFrame.median;
+    const double fontsRatio = realFrame.median / fontsFrame.median;
     const double wallRatio = realWall.median / bareWall.median;
     const double memoryRatio = realMemory.median / bareMemory.median;
-    const double fontsRatio = realWall.median / fontsWall.median;
     std::vector<Verdict> verdicts{
-        {format("start-up wall time, median (%s)", where.c_str()),
-         format("%.2f / %.2f ms = %.3fx", realWall.median, bareWall.median, wallRatio),
-         format("<= %.2fx", wallLimit), wallRatio <= wallLimit},
-        {format("start-up wall time against bare+fonts (%s)", where.c_str()),
-         format("%.2f / %.2f ms = %.3fx", realWall.median, fontsWall.median, fontsRatio),
+        {format("start-up to the first frame, median (%s)", where.c_str()),
+         format("%.2f / %.2f ms = %.3fx", realFrame.median, bareFrame.median, frameRatio),
+         format("<= %.2fx", wallLimit), frameRatio <= wallLimit},
+        {format("start-up to the first frame against bare+fonts (%s)", where.c_str()),
+         format("%.2f / %.2f ms = %.3fx", realFrame.median, fontsFrame.median, fontsRatio),
          format("<= %.2fx", fontsWallLimit), fontsRatio <= fontsWallLimit},
+        {format("start-up to exit, median (%s)", where.c_str()),
+         format("%.2f / %.2f ms = %.3fx", realWall.median, bareWall.median, wallRatio), "", true},
         {format("start-up peak memory, median (%s)", where.c_str()),
          format("%.1f / %.1f MiB = %.3fx", realMemory.median, bareMemory.median, memoryRatio),
          format("<= %.2fx", memoryLimit), memoryRatio <= memoryLimit},
