@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QtMath>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 using namespace toolkit;
@@ -163,6 +164,8 @@ private slots:
     void pointSizesAreAt96Dpi();
     void designFacesMapToInstalledFaces_data();
     void designFacesMapToInstalledFaces();
+    void textKeepsItsLengthHintedOrNot_data();
+    void textKeepsItsLengthHintedOrNot();
 
     void wrapping_data();
     void wrapping();
@@ -297,6 +300,45 @@ void TestToolkit::designFacesMapToInstalledFaces()
     QCOMPARE(installedFace(design), installed);
     // The metric-compatible face must really be there, or every layout drifts.
     QCOMPARE(QFontInfo(designFont({design, 12, true})).family(), installed);
+}
+
+void TestToolkit::textKeepsItsLengthHintedOrNot_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+    // The screens' own faces and sizes: paragraphs, the name prompt, the title, the name box,
+    // the small bold captions.
+    for (auto [face, points, bold] : {std::tuple{"Times New Roman", 16.5, false},
+                                      {"Times New Roman", 13.5, false},
+                                      {"Times New Roman", 39.0, true},
+                                      {"Times New Roman", 24.0, true},
+                                      {"Times New Roman", 9.75, true},
+                                      {"MS Sans Serif", 9.75, true},
+                                      {"MS Sans Serif", 8.25, true}})
+        QTest::addRow("%s %g%s", face, points, bold ? " bold" : "")
+            << QString::fromLatin1(face) << points << bold;
+}
+
+// Letters are hinted on screens of a ratio of one and not where the windows are scaled up:
+// either way a line of text must keep its length, or a screen would wrap its text differently
+// at 1x and at 3x.
+void TestToolkit::textKeepsItsLengthHintedOrNot()
+{
+    QFETCH(QString, face);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    const QString text = QStringLiteral(
+        "The aim is to re-order a muddled Tallowmere diagram. You may change the direction "
+        "of some arrows using the button, or change labels by clicking the smaller one.");
+    QFont hinted = designFont({face, points, bold});
+    hinted.setHintingPreference(QFont::PreferVerticalHinting);
+    QFont unhinted = hinted;
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    QCOMPARE(QFontMetricsF(unhinted).horizontalAdvance(text),
+             QFontMetricsF(hinted).horizontalAdvance(text));
+    const qreal width = 300;
+    QCOMPARE(wrapLines(text, unhinted, width), wrapLines(text, hinted, width));
 }
 
 void TestToolkit::wrapping_data()

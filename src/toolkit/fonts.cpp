@@ -2,6 +2,7 @@
 
 #include "helper_thread.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <chrono>
 #include <cmath>
@@ -19,6 +20,18 @@ const QHash<QString, QString>& substitutions()
         {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")},
     };
     return table;
+}
+
+// How a design font's letters meet the pixel grid. Their advances are never hinted, so that a
+// line of text keeps its length on every platform and at every scale. On screens of a ratio of
+// one the letters are hinted upright, which keeps their strokes crisp at small sizes; where Qt
+// scales the windows up, the pixels are small enough for unhinted letters, which is how Qt
+// draws its own text there, and hinting every letter cost the start more than it saved.
+QFont::HintingPreference letterHinting()
+{
+    const auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    return app && app->devicePixelRatio() > 1 ? QFont::PreferNoHinting
+                                              : QFont::PreferVerticalHinting;
 }
 
 } // namespace
@@ -41,8 +54,7 @@ QFont designFont(const FontSpec& design)
     f.setFamily(installedFace(design.face));
     f.setPixelSize(pointsToPixels(design.points));
     f.setBold(design.bold);
-    // Unhinted advances keep a line of text the same length on every platform and scale.
-    f.setHintingPreference(QFont::PreferVerticalHinting);
+    f.setHintingPreference(letterHinting());
     return f;
 }
 
