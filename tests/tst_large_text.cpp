@@ -138,16 +138,29 @@ const QString aim = QStringLiteral(
 const QString mixedDirections =
     QStringLiteral("Ana \u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645");
 
-int coveredOutside(const QImage& image, const QRectF& logicalRect)
+// The pixels drawn on outside a region of device pixels, on a white ground.
+int coveredOutside(const QImage& image, const QRegion& inside)
 {
-    const QRect inside = QRectF(logicalRect.topLeft() * image.devicePixelRatio(),
-                                logicalRect.size() * image.devicePixelRatio())
-                             .toAlignedRect();
     int covered = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            covered += !inside.contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255);
+            covered += !inside.contains(QPoint(x, y)) && image.pixel(x, y) != qRgb(255, 255, 255);
     return covered;
+}
+
+int coveredOutside(const QImage& image, const QRectF& logicalRect)
+{
+    return coveredOutside(image, QRegion(QRectF(logicalRect.topLeft() * image.devicePixelRatio(),
+                                                logicalRect.size() * image.devicePixelRatio())
+                                             .toAlignedRect()));
+}
+
+QRegion scaled(const QRegion& logical, int ratio)
+{
+    QRegion device;
+    for (const QRect& r : logical)
+        device += QRect(r.topLeft() * ratio, r.size() * ratio);
+    return device;
 }
 
 } // namespace
@@ -163,6 +176,8 @@ private slots:
     void lettersTakeThePensColour_data();
     void lettersTakeThePensColour();
     void textOverflowingItsBoxIsClippedAsQtClipsIt();
+    void lettersUnderAClipOfManyRectanglesAreQtsUnderIt_data();
+    void lettersUnderAClipOfManyRectanglesAreQtsUnderIt();
     void anotherThreadDrawsTheSameLetters();
     void aFloodOfLettersKeepsTheKeptBounded();
     void aTextBoxDrawsWhatWasTypedAsItsLineEditWould_data();
@@ -295,6 +310,39 @@ void TestLargeText::textOverflowingItsBoxIsClippedAsQtClipsIt()
     const QImage own = render(tooLong, {200, 40}, 3, true);
     QCOMPARE(coveredOutside(own, box), 0);
     verifyLooksTheSame(own, render(tooLong, {200, 40}, 3, false), 3);
+}
+
+void TestLargeText::lettersUnderAClipOfManyRectanglesAreQtsUnderIt_data()
+{
+    // A screen's paint comes under the region Qt repaints: the screen less its window controls,
+    // or the strips a moved window uncovered. Letters fall across the rectangles' edges.
+    const QRegion screen(0, 0, 520, 80);
+    QTest::addColumn<QRegion>("clip");
+    QTest::addColumn<QPointF>("moved");
+    QTest::newRow("less a text box and a button")
+        << screen.subtracted(QRect(60, 10, 120, 30)).subtracted(QRect(300, 30, 90, 40))
+        << QPointF();
+    QTest::newRow("strips across the letters")
+        << QRegion(0, 0, 520, 22) + QRegion(0, 30, 520, 6) + QRegion(0, 44, 520, 36) << QPointF();
+    QTest::newRow("columns, the painter moved by part of a pixel")
+        << QRegion(0, 0, 101, 80) + QRegion(140, 0, 7, 80) + QRegion(200, 0, 320, 80)
+        << QPointF(3.3, 1.7);
+}
+
+void TestLargeText::lettersUnderAClipOfManyRectanglesAreQtsUnderIt()
+{
+    QFETCH(QRegion, clip);
+    QFETCH(QPointF, moved);
+    const Drawing title =
+        text(serif(40, true), {0, 0, 520, 80}, Qt::AlignCenter, QStringLiteral("The Tallowmere"));
+    const Drawing underClip = [&](QPainter& p, bool throughLargeText) {
+        p.setClipRegion(clip);
+        p.translate(moved);
+        title(p, throughLargeText);
+    };
+    const QImage own = render(underClip, {520, 80}, 3, true);
+    QCOMPARE(coveredOutside(own, scaled(clip, 3)), 0);
+    verifyLooksTheSame(own, render(underClip, {520, 80}, 3, false), 3);
 }
 
 void TestLargeText::anotherThreadDrawsTheSameLetters()
