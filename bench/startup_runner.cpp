@@ -183,6 +183,17 @@ struct Samples {
     }
 };
 
+// Each round's own ratio of one program's time to another's. The programs of a round start one
+// after the other within a fraction of a second, where this machine's speed can move by a
+// quarter between rounds a few seconds apart; in each round's ratio that move cancels.
+Spread roundRatios(const std::vector<double>& times, const std::vector<double>& baseTimes)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < times.size() && i < baseTimes.size(); ++i)
+        ratios.push_back(times[i] / baseTimes[i]);
+    return spreadOf(std::move(ratios));
+}
+
 void printSpread(const char* program, const char* what, const char* unit, const Spread& s)
 {
     std::printf("  %-12s %-10s median %8.2f %-3s  IQR %7.2f .. %-7.2f  min %7.2f  max %7.2f\n",
@@ -296,6 +307,15 @@ int main(int argc, char** argv)
                 "   bare+fonts: the bare Qt program with its labels in the welcome screen's "
                 "typefaces)\n");
 
+    const Spread bareRounds = roundRatios(runs[1].firstFrameMs, runs[0].firstFrameMs);
+    const Spread fontsRounds = roundRatios(runs[1].firstFrameMs, runs[2].firstFrameMs);
+    std::printf("  Tallowmere over bare Qt, to frame, round by round: median %.3fx  IQR %.3f .. "
+                "%.3f\n"
+                "  Tallowmere over bare+fonts, the same:              median %.3fx  IQR %.3f .. "
+                "%.3f\n",
+                bareRounds.median, bareRounds.q1, bareRounds.q3, fontsRounds.median, fontsRounds.q1,
+                fontsRounds.q3);
+
     const double frameRatio = realFrame.median / bareFrame.median;
     const double fontsRatio = realFrame.median / fontsFrame.median;
     const double wallRatio = realWall.median / bareWall.median;
@@ -307,6 +327,9 @@ int main(int argc, char** argv)
         {format("start-up to the first frame against bare+fonts (%s)", where.c_str()),
          format("%.2f / %.2f ms = %.3fx", realFrame.median, fontsFrame.median, fontsRatio),
          format("<= %.2fx", fontsWallLimit), fontsRatio <= fontsWallLimit},
+        {format("start-up to the first frame, round by round (%s)", where.c_str()),
+         format("%.3fx (against bare+fonts %.3fx)", bareRounds.median, fontsRounds.median), "",
+         true},
         {format("start-up to exit, median (%s)", where.c_str()),
          format("%.2f / %.2f ms = %.3fx", realWall.median, bareWall.median, wallRatio), "", true},
         {format("start-up peak memory, median (%s)", where.c_str()),
