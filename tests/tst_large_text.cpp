@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTextLayout>
+#include <QTransform>
 #include <cmath>
 #include <functional>
 #include <thread>
@@ -138,7 +139,7 @@ const QString aim = QStringLiteral(
 const QString mixedDirections =
     QStringLiteral("Ana \u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645");
 
-// The pixels drawn on outside a region of device pixels, on a white ground.
+// The pixels drawn outside a region of device pixels, on a white ground.
 int coveredOutside(const QImage& image, const QRegion& inside)
 {
     int covered = 0;
@@ -153,14 +154,6 @@ int coveredOutside(const QImage& image, const QRectF& logicalRect)
     return coveredOutside(image, QRegion(QRectF(logicalRect.topLeft() * image.devicePixelRatio(),
                                                 logicalRect.size() * image.devicePixelRatio())
                                              .toAlignedRect()));
-}
-
-QRegion scaled(const QRegion& logical, int ratio)
-{
-    QRegion device;
-    for (const QRect& r : logical)
-        device += QRect(r.topLeft() * ratio, r.size() * ratio);
-    return device;
 }
 
 } // namespace
@@ -341,7 +334,7 @@ void TestLargeText::lettersUnderAClipOfManyRectanglesAreQtsUnderIt()
         title(p, throughLargeText);
     };
     const QImage own = render(underClip, {520, 80}, 3, true);
-    QCOMPARE(coveredOutside(own, scaled(clip, 3)), 0);
+    QCOMPARE(coveredOutside(own, QTransform::fromScale(3, 3).map(clip)), 0);
     verifyLooksTheSame(own, render(underClip, {520, 80}, 3, false), 3);
 }
 
