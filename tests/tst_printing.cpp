@@ -408,7 +408,9 @@ void TestPrinting::aNewPasswordReplacesTheOldOne()
     QFile file(PrintPassword::settings().fileName());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray stored = file.readAll();
-    QVERIFY(!stored.contains("Owl"));
+    // The salt and key are base64, so a short word of the password turns up in them now and
+    // then by chance; the password with its space never can.
+    QVERIFY(!stored.contains("Owl 7"));
     QVERIFY(stored.contains("pbkdf2-sha256$"));
 }
 
@@ -446,7 +448,7 @@ void TestPrinting::setPrintPasswordOption()
         QCOMPARE(PrintPassword::check(QStringLiteral("QX7")), PrintPassword::Check::Wrong);
         QFile file(PrintPassword::settings().fileName());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(!file.readAll().contains("Owl"));
+        QVERIFY(!file.readAll().contains("Owl 7"));
     }
     QVERIFY(!program.readAllStandardError().contains("Owl"));
 }
