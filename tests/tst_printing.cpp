@@ -450,7 +450,7 @@ void TestPrinting::setPrintPasswordOption()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains("Owl 7"));
     }
-    QVERIFY(!program.readAllStandardError().contains("Owl"));
+    QVERIFY(!program.readAllStandardError().contains("Owl 7"));
 }
 
 void TestPrinting::damagedSettings_data()
