@@ -25,6 +25,10 @@ void watchForWelcomePaint()
 
 Q_COREAPP_STARTUP_FUNCTION(watchForWelcomePaint)
 
+// The font configuration begins loading as the process starts, as in the program's own main.cpp.
+[[gnu::used, gnu::section(".preinit_array")]] static void (*const beginAtProcessStart)(
+    int, char**, char**) = tallowmere::beginAtProcessStart;
+
 int main(int argc, char** argv)
 {
     return tallowmere::runTallowmere(argc, argv);

@@ -6,6 +6,7 @@
 #include "shell/frmend.h"
 #include "shell/frmintro.h"
 #include "state/screen_flow.h"
+#include "support/c_strings.h"
 #include "support/program.h"
 #include "wordfill/frmfill.h"
 
@@ -115,13 +116,7 @@ class HiddenPrompt {
 public:
     explicit HiddenPrompt(const QStringList& environment)
     {
-        std::vector<QByteArray> envBytes;
-        for (const QString& e : environment)
-            envBytes.push_back(e.toLocal8Bit());
-        std::vector<char*> envp;
-        for (QByteArray& e : envBytes)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
+        test::CStrings envp(environment);
         QByteArray binary(TALLOWMERE_BINARY);
         QByteArray option("--set-print-password");
         char* argv[] = {binary.data(), option.data(), nullptr};

@@ -1,4 +1,6 @@
+#include "app/startup.h"
 #include "shell/frmintro.h"
+#include "support/c_strings.h"
 #include "support/program.h"
 #include "toolkit/fonts.h"
 #include "toolkit/helper_thread.h"
@@ -40,6 +42,8 @@ private slots:
     void theFontConfigurationsThreadDrawsWhatIsLeft();
     void theWelcomeScreensLargeTextIsDrawn();
     void theFontConfigurationCanBeWaitedForFromAnyThread();
+    void theProcessStartBeginsTheLoadSaveForTerminalCommands_data();
+    void theProcessStartBeginsTheLoadSaveForTerminalCommands();
     void aHelperStartsAwayFromItsStartersProcessor();
     void aHelperOfAProcessOnOneProcessorStaysThere();
 };
@@ -226,6 +230,36 @@ void TestStartPictures::theFontConfigurationCanBeWaitedForFromAnyThread()
     std::thread other([&] { load.wait(); });
     load.wait();
     other.join();
+}
+
+void TestStartPictures::theProcessStartBeginsTheLoadSaveForTerminalCommands_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("begun");
+    QTest::newRow("none") << QStringList{} << true;
+    QTest::newRow("quit after start") << QStringList{"--quit-after-start"} << true;
+    QTest::newRow("an option it does not know") << QStringList{"--helpful"} << true;
+    QTest::newRow("set the password") << QStringList{"--set-print-password", "--system"} << false;
+    QTest::newRow("help, after another") << QStringList{"--quit-after-start", "-h"} << false;
+    QTest::newRow("version") << QStringList{"--version"} << false;
+}
+
+// What the loader runs before the libraries are ready begins the load that the program then
+// takes over, once; a command that answers on the terminal gets none to wait for at its end.
+void TestStartPictures::theProcessStartBeginsTheLoadSaveForTerminalCommands()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, begun);
+    tallowmere::test::CStrings argv(QStringList{"tallowmere"} + options);
+    // The user's own malloc setting, so this process's arenas stay as they are.
+    tallowmere::test::CStrings environment({"MALLOC_ARENA_MAX=8"});
+
+    tallowmere::beginAtProcessStart(argv.count(), argv.data(), environment.data());
+    const std::unique_ptr<FontConfigurationLoad> load = tallowmere::takeLoadBegunAtProcessStart();
+    QCOMPARE(bool(load), begun);
+    if (load)
+        load->wait();
+    QVERIFY(!tallowmere::takeLoadBegunAtProcessStart());
 }
 
 namespace {

@@ -29,7 +29,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
+#include <string_view>
 #include <unistd.h>
+#include <utility>
 
 namespace tallowmere {
 
@@ -80,17 +82,43 @@ QString displayProblem()
     return {};
 }
 
+bool userTunesArenas(const char* const* environment)
+{
+    for (const char* const* variable = environment; *variable; ++variable) {
+        const std::string_view setting(*variable);
+        if (setting.starts_with("MALLOC_ARENA_MAX=") ||
+            (setting.starts_with("GLIBC_TUNABLES=") && setting.find("arena_max") != setting.npos))
+            return true;
+    }
+    return false;
+}
+
 // The start-up helper (the font configuration, then the first frame's pictures) allocates from
 // an arena of its own beside the program's; the threads Qt starts later (the raster engine's
 // pool, the X event reader) share those two rather than each holding pages apart for the whole
-// run, unless the user tunes malloc.
-void shareHelpersAllocationArena()
+// run, unless the user tunes malloc. Read from the environment as given: before the libraries
+// are initialised, getenv() does not know it yet.
+void shareHelpersAllocationArena(const char* const* environment)
 {
-    if (qEnvironmentVariableIsSet("MALLOC_ARENA_MAX") ||
-        qEnvironmentVariable("GLIBC_TUNABLES").contains(QLatin1String("arena_max")))
-        return;
-    mallopt(M_ARENA_MAX, 2);
+    if (!userTunesArenas(environment))
+        mallopt(M_ARENA_MAX, 2);
 }
+
+// Options that answer on the terminal and open no window, so need no display and no fonts.
+// Plain C++, as the process start asks it before Qt is ready.
+bool terminalOnly(int argc, const char* const* argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == "--set-print-password" || arg == "--help" || arg == "-h" || arg == "--version" ||
+            arg == "-v" || arg == "--help-all")
+            return true;
+    }
+    return false;
+}
+
+// Set only before main() runs, and taken on the program's thread.
+toolkit::FontConfigurationLoad* loadBegunAtProcessStart = nullptr;
 
 const QString programIcon = QStringLiteral(":/assets/tallowmere.svg");
 
@@ -255,18 +283,6 @@ struct Options {
     }
 };
 
-// Options that answer on the terminal and open no window, so need no display.
-bool terminalOnly(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg(argv[i]);
-        if (arg == "--set-print-password" || arg == "--help" || arg == "-h" || arg == "--version" ||
-            arg == "-v" || arg == "--help-all")
-            return true;
-    }
-    return false;
-}
-
 int runTerminalCommand(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -282,16 +298,35 @@ int runTerminalCommand(int argc, char** argv)
 
 } // namespace
 
+void beginAtProcessStart(int argc, char** argv, char** environment)
+{
+    if (loadBegunAtProcessStart || terminalOnly(argc, argv))
+        return;
+    shareHelpersAllocationArena(environment);
+    loadBegunAtProcessStart = new toolkit::FontConfigurationLoad;
+}
+
+std::unique_ptr<toolkit::FontConfigurationLoad> takeLoadBegunAtProcessStart()
+{
+    return std::unique_ptr<toolkit::FontConfigurationLoad>(
+        std::exchange(loadBegunAtProcessStart, nullptr));
+}
+
 int runTallowmere(int argc, char** argv)
 {
+    // Taken first, so that every way out below waits for it.
+    std::unique_ptr<toolkit::FontConfigurationLoad> fontConfiguration =
+        takeLoadBegunAtProcessStart();
     if (terminalOnly(argc, argv))
         return runTerminalCommand(argc, argv);
     if (const QString problem = displayProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "tallowmere: %s\n", problem.toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
-    shareHelpersAllocationArena();
-    toolkit::FontConfigurationLoad fontConfiguration;
+    if (!fontConfiguration) {
+        shareHelpersAllocationArena(environ);
+        fontConfiguration = std::make_unique<toolkit::FontConfigurationLoad>();
+    }
     QApplication app(argc, argv);
     installTranslations(chosenLocale());
     prepareApplication();
@@ -300,8 +335,8 @@ int runTallowmere(int argc, char** argv)
 
     const qreal devicePixelRatio = QGuiApplication::primaryScreen()->devicePixelRatio();
     const toolkit::PicturesAhead welcomePictures(firstFramePictures(devicePixelRatio),
-                                                 devicePixelRatio, &fontConfiguration);
-    startTallowmere(&fontConfiguration);
+                                                 devicePixelRatio, fontConfiguration.get());
+    startTallowmere(fontConfiguration.get());
     if (options.parser.isSet(options.quitAfterStart))
         QTimer::singleShot(0, &app, [] { endProgram(); });
     return app.exec();
