@@ -2,19 +2,25 @@
 #include "shell/frmintro.h"
 #include "support/c_strings.h"
 #include "support/program.h"
+#include "support/text_file.h"
 #include "toolkit/fonts.h"
 #include "toolkit/helper_thread.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/pictures_ahead.h"
 #include "toolkit/surface.h"
 
+#include <QDir>
 #include <QPixmapCache>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 #include <future>
 #include <optional>
 #include <pthread.h>
 #include <sched.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace toolkit;
 
@@ -44,6 +50,8 @@ private slots:
     void theFontConfigurationCanBeWaitedForFromAnyThread();
     void theProcessStartBeginsTheLoadSaveForTerminalCommands_data();
     void theProcessStartBeginsTheLoadSaveForTerminalCommands();
+    void theProcessStartMakesTheEnvironmentKnownBeforeLibcDoes();
+    void theLoadBegunAtTheProcessStartReadsTheUsersFontSettings();
     void aHelperStartsAwayFromItsStartersProcessor();
     void aHelperOfAProcessOnOneProcessorStaysThere();
 };
@@ -260,6 +268,65 @@ void TestStartPictures::theProcessStartBeginsTheLoadSaveForTerminalCommands()
     if (load)
         load->wait();
     QVERIFY(!tallowmere::takeLoadBegunAtProcessStart());
+}
+
+// The loader runs the program's hook before libc has set the environment and the program's
+// name. fontconfig reads them on the load's thread, which may run before libc sets them: it
+// would miss HOME and XDG_CONFIG_HOME, and with them a pupil's own fonts and the user's font
+// settings. Here the two are as libc leaves them until its start.
+void TestStartPictures::theProcessStartMakesTheEnvironmentKnownBeforeLibcDoes()
+{
+    char** const environmentBefore = environ;
+    char* const nameBefore = program_invocation_name;
+    char* const shortNameBefore = program_invocation_short_name;
+    tallowmere::test::CStrings argv({"/usr/bin/tallowmere"});
+    tallowmere::test::CStrings environment(
+        {"XDG_CONFIG_HOME=/home/pupil/.config", "MALLOC_ARENA_MAX=8"});
+    char notYetSet[] = "";
+    environ = nullptr;
+    program_invocation_name = program_invocation_short_name = notYetSet;
+
+    tallowmere::beginAtProcessStart(argv.count(), argv.data(), environment.data());
+    const QByteArray seen = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray name = program_invocation_name;
+    const QByteArray shortName = program_invocation_short_name;
+    environ = environmentBefore;
+    program_invocation_name = nameBefore;
+    program_invocation_short_name = shortNameBefore;
+    const std::unique_ptr<FontConfigurationLoad> load = tallowmere::takeLoadBegunAtProcessStart();
+    QVERIFY(load);
+    load->wait();
+
+    QCOMPARE(seen, "/home/pupil/.config");
+    QCOMPARE(name, "/usr/bin/tallowmere");
+    QCOMPARE(shortName, "tallowmere");
+}
+
+// The real program reads the user's font settings: fontconfig's debugging output names each
+// file it reads.
+void TestStartPictures::theLoadBegunAtTheProcessStartReadsTheUsersFontSettings()
+{
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("fontconfig")));
+    const QString settings = home.filePath(QStringLiteral("fontconfig/fonts.conf"));
+    QVERIFY(tallowmere::test::writeFile(settings, "<?xml version=\"1.0\"?>\n"
+                                                  "<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                                  "<fontconfig></fontconfig>\n"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    environment.insert(QStringLiteral("FC_DEBUG"), QStringLiteral("1024"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (int start = 0; start < 3; ++start) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QStringLiteral(TALLOWMERE_BINARY), {QStringLiteral("--quit-after-start")});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString said = QString::fromLocal8Bit(program.readAll());
+        QVERIFY2(said.contains(QStringLiteral("Loading config file from ") + settings),
+                 qPrintable(QStringLiteral("start %1 did not read %2").arg(start).arg(settings)));
+    }
 }
 
 namespace {

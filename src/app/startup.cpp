@@ -26,8 +26,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <malloc.h>
 #include <string_view>
 #include <unistd.h>
@@ -119,6 +121,21 @@ bool terminalOnly(int argc, const char* const* argv)
 
 // Set only before main() runs, and taken on the program's thread.
 toolkit::FontConfigurationLoad* loadBegunAtProcessStart = nullptr;
+
+// The loader runs the process start's hook before libc's own start, which sets the environment
+// and the program's name. fontconfig reads both: HOME and the XDG folders lead it to the user's
+// own fonts and settings, and a rule may be written for one program. Where libc has not set
+// them yet, they are set here to what it sets a moment later.
+void setWhatLibcSetsAtItsStart(char** argv, char** environment)
+{
+    if (!environ)
+        environ = environment;
+    if (argv[0] && program_invocation_name[0] == '\0') {
+        program_invocation_name = argv[0];
+        char* slash = std::strrchr(argv[0], '/');
+        program_invocation_short_name = slash ? slash + 1 : argv[0];
+    }
+}
 
 const QString programIcon = QStringLiteral(":/assets/tallowmere.svg");
 
@@ -302,6 +319,7 @@ void beginAtProcessStart(int argc, char** argv, char** environment)
 {
     if (loadBegunAtProcessStart || terminalOnly(argc, argv))
         return;
+    setWhatLibcSetsAtItsStart(argv, environment);
     shareHelpersAllocationArena(environment);
     loadBegunAtProcessStart = new toolkit::FontConfigurationLoad;
 }
