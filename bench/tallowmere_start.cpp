@@ -1,5 +1,6 @@
 // The start-up probe: the real program, started through the very function main() calls,
 // ended by the program's own End once the welcome screen has been painted for the first time.
+#include "app/process_start_hook.h"
 #include "app/startup.h"
 #include "first_paint.h"
 #include "shell/frmintro.h"
@@ -24,10 +25,6 @@ void watchForWelcomePaint()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(watchForWelcomePaint)
-
-// The font configuration begins loading as the process starts, as in the program's own main.cpp.
-[[gnu::used, gnu::section(".preinit_array")]] static void (*const beginAtProcessStart)(
-    int, char**, char**) = tallowmere::beginAtProcessStart;
 
 int main(int argc, char** argv)
 {

@@ -1,8 +1,5 @@
+#include "app/process_start_hook.h"
 #include "app/startup.h"
-
-// Run by the loader before any library's own initialisation; only an executable may ask for it.
-[[gnu::used, gnu::section(".preinit_array")]] static void (*const beginAtProcessStart)(
-    int, char**, char**) = tallowmere::beginAtProcessStart;
 
 int main(int argc, char** argv)
 {

@@ -106,6 +106,12 @@ void shareHelpersAllocationArena(const char* const* environment)
         mallopt(M_ARENA_MAX, 2);
 }
 
+std::unique_ptr<toolkit::FontConfigurationLoad> beginLoad(const char* const* environment)
+{
+    shareHelpersAllocationArena(environment);
+    return std::make_unique<toolkit::FontConfigurationLoad>();
+}
+
 // Options that answer on the terminal and open no window, so need no display and no fonts.
 // Plain C++, as the process start asks it before Qt is ready.
 bool terminalOnly(int argc, const char* const* argv)
@@ -320,8 +326,7 @@ void beginAtProcessStart(int argc, char** argv, char** environment)
     if (loadBegunAtProcessStart || terminalOnly(argc, argv))
         return;
     setWhatLibcSetsAtItsStart(argv, environment);
-    shareHelpersAllocationArena(environment);
-    loadBegunAtProcessStart = new toolkit::FontConfigurationLoad;
+    loadBegunAtProcessStart = beginLoad(environment).release();
 }
 
 std::unique_ptr<toolkit::FontConfigurationLoad> takeLoadBegunAtProcessStart()
@@ -341,10 +346,8 @@ int runTallowmere(int argc, char** argv)
         std::fprintf(stderr, "tallowmere: %s\n", problem.toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
-    if (!fontConfiguration) {
-        shareHelpersAllocationArena(environ);
-        fontConfiguration = std::make_unique<toolkit::FontConfigurationLoad>();
-    }
+    if (!fontConfiguration)
+        fontConfiguration = beginLoad(environ);
     QApplication app(argc, argv);
     installTranslations(chosenLocale());
     prepareApplication();

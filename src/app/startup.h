@@ -35,7 +35,7 @@ void resetProgramState();
 void startTallowmere(const toolkit::FontConfigurationLoad* fontConfiguration = nullptr);
 
 // Begins loading the font configuration as the process starts. The program's executables run
-// it from their pre-initialisation array (see main.cpp), which the loader calls before any
+// it from their pre-initialisation array (process_start_hook.h), which the loader calls before any
 // library's own initialisation, so the load runs beside Qt's as well as beside the making of
 // the application object. It calls nothing of Qt's, which is not ready yet, and begins nothing
 // for an option that only answers on the terminal.
