@@ -1,12 +1,12 @@
 #include "moves.h"
 
 #include "app/moves.h"
-#include "diagram/tallowmere.h"
+#include "diagram/frm_tallowmere.h"
 #include "program_in_process.h"
-#include "shell/frmend.h"
-#include "shell/frmintro.h"
+#include "shell/frm_end.h"
+#include "shell/frm_intro.h"
 #include "state/screen_flow.h"
-#include "wordfill/frmfill.h"
+#include "wordfill/frm_fill.h"
 
 using namespace tallowmere;
 

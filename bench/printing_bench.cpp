@@ -4,7 +4,7 @@
 #include "figures.h"
 #include "moves.h"
 #include "program_in_process.h"
-#include "reward/frmsmile.h"
+#include "reward/frm_smiley.h"
 #include "reward/key_derivation.h"
 #include "reward/print_password.h"
 #include "state/screen_flow.h"

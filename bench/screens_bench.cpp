@@ -3,19 +3,19 @@
 // screen flow timed from its first step to the end of the frame it causes. Moves are timed warm
 // (the program restarted in this process, the artwork already parsed) and cold (a fresh process
 // per sample, so the move's Show is the first of its screen).
-#include "diagram/tallowmere.h"
+#include "diagram/frm_tallowmere.h"
 #include "figures.h"
 #include "moves.h"
 #include "program_in_process.h"
-#include "reward/frmsmile.h"
-#include "shell/frmabout.h"
-#include "shell/frmend.h"
-#include "shell/frmintro.h"
-#include "shell/mditallowmere.h"
+#include "reward/frm_smiley.h"
+#include "shell/frm_about.h"
+#include "shell/frm_end.h"
+#include "shell/frm_intro.h"
+#include "shell/mdi_tallowmere.h"
 #include "state/screen_flow.h"
 #include "toolkit/controls.h"
-#include "wordfill/frmfill.h"
-#include "wordfill/frmwrbla.h"
+#include "wordfill/frm_fill.h"
+#include "wordfill/frm_wrong_blank.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "app/process_start_hook.h"
 #include "app/startup.h"
 #include "first_paint.h"
-#include "shell/frmintro.h"
+#include "shell/frm_intro.h"
 #include "state/screen_flow.h"
 
 #include <QCoreApplication>

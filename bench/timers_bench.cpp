@@ -4,10 +4,10 @@
 #include "app/startup.h"
 #include "figures.h"
 #include "program_in_process.h"
-#include "reward/frmsmile.h"
-#include "shell/frmintro.h"
+#include "reward/frm_smiley.h"
+#include "shell/frm_intro.h"
 #include "state/screen_flow.h"
-#include "wordfill/frmfill.h"
+#include "wordfill/frm_fill.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,15 +1,15 @@
-#include "diagram/tallowmere.h"
+#include "diagram/frm_tallowmere.h"
 #include "flow/steps.h"
-#include "reward/frmsmile.h"
-#include "shell/frmabout.h"
-#include "shell/frmend.h"
-#include "shell/frmintro.h"
-#include "shell/mditallowmere.h"
+#include "reward/frm_smiley.h"
+#include "shell/frm_about.h"
+#include "shell/frm_end.h"
+#include "shell/frm_intro.h"
+#include "shell/mdi_tallowmere.h"
 #include "state/screen_flow.h"
 #include "support/program.h"
 #include "toolkit/accessibility.h"
-#include "wordfill/frmfill.h"
-#include "wordfill/frmwrbla.h"
+#include "wordfill/frm_fill.h"
+#include "wordfill/frm_wrong_blank.h"
 
 #include <QAccessible>
 #include <QApplication>

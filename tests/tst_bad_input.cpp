@@ -1,9 +1,9 @@
-#include "diagram/tallowmere.h"
-#include "reward/frmsmile.h"
+#include "diagram/frm_tallowmere.h"
+#include "reward/frm_smiley.h"
 #include "reward/print_password.h"
 #include "reward/printed_summary.h"
-#include "shell/frmend.h"
-#include "shell/frmintro.h"
+#include "shell/frm_end.h"
+#include "shell/frm_intro.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
 #include "support/file_size_limit.h"
@@ -11,8 +11,8 @@
 #include "support/printing.h"
 #include "support/program.h"
 #include "toolkit/qt_print_job.h"
-#include "wordfill/frmfill.h"
-#include "wordfill/frmwrbla.h"
+#include "wordfill/frm_fill.h"
+#include "wordfill/frm_wrong_blank.h"
 
 #include <QApplication>
 #include <QClipboard>

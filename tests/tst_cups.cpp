@@ -1,8 +1,8 @@
-#include "reward/frmsmile.h"
-#include "shell/frmend.h"
+#include "reward/frm_smiley.h"
+#include "shell/frm_end.h"
 #include "state/screen_flow.h"
 #include "support/printing.h"
-#include "wordfill/frmfill.h"
+#include "wordfill/frm_fill.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,12 +1,12 @@
-#include "diagram/tallowmere.h"
+#include "diagram/frm_tallowmere.h"
 #include "flow/steps.h"
-#include "shell/frmabout.h"
-#include "shell/mditallowmere.h"
+#include "shell/frm_about.h"
+#include "shell/mdi_tallowmere.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
 #include "support/program.h"
 #include "toolkit/colour.h"
-#include "wordfill/frmfill.h"
+#include "wordfill/frm_fill.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,14 +1,14 @@
-#include "diagram/tallowmere.h"
-#include "reward/frmsmile.h"
+#include "diagram/frm_tallowmere.h"
+#include "reward/frm_smiley.h"
 #include "reward/password_settings.h"
 #include "reward/print_password.h"
-#include "shell/frmabout.h"
-#include "shell/frmend.h"
-#include "shell/frmintro.h"
+#include "shell/frm_about.h"
+#include "shell/frm_end.h"
+#include "shell/frm_intro.h"
 #include "state/screen_flow.h"
 #include "support/c_strings.h"
 #include "support/program.h"
-#include "wordfill/frmfill.h"
+#include "wordfill/frm_fill.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "reward/frmsmile.h"
+#include "reward/frm_smiley.h"
 #include "reward/print_password.h"
 #include "reward/printed_summary.h"
 #include "state/screen_flow.h"

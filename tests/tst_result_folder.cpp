@@ -1,12 +1,12 @@
-#include "diagram/tallowmere.h"
+#include "diagram/frm_tallowmere.h"
 #include "flow/steps.h"
-#include "reward/frmsmile.h"
+#include "reward/frm_smiley.h"
 #include "reward/print_password.h"
 #include "reward/printed_summary.h"
 #include "reward/result_folder.h"
 #include "reward/summary_page.h"
-#include "shell/frmend.h"
-#include "shell/frmintro.h"
+#include "shell/frm_end.h"
+#include "shell/frm_intro.h"
 #include "state/screen_flow.h"
 #include "support/file_size_limit.h"
 #include "support/pdf.h"
@@ -14,7 +14,7 @@
 #include "support/recording_print_job.h"
 #include "support/text_file.h"
 #include "toolkit/qt_print_job.h"
-#include "wordfill/frmfill.h"
+#include "wordfill/frm_fill.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

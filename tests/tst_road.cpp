@@ -1,16 +1,16 @@
-#include "diagram/tallowmere.h"
+#include "diagram/frm_tallowmere.h"
 #include "flow/steps.h"
-#include "reward/frmsmile.h"
+#include "reward/frm_smiley.h"
 #include "reward/printed_summary.h"
-#include "shell/frmend.h"
-#include "shell/frmintro.h"
+#include "shell/frm_end.h"
+#include "shell/frm_intro.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
 #include "support/answers.h"
 #include "support/pdf.h"
 #include "support/program.h"
 #include "toolkit/print_job.h"
-#include "wordfill/frmfill.h"
+#include "wordfill/frm_fill.h"
 
 #include <QMenuBar>
 #include <QProcess>

@@ -1,13 +1,13 @@
 #include "flow/steps.h"
-#include "shell/frmabout.h"
-#include "shell/frmend.h"
-#include "shell/frmintro.h"
-#include "shell/mditallowmere.h"
+#include "shell/frm_about.h"
+#include "shell/frm_end.h"
+#include "shell/frm_intro.h"
+#include "shell/mdi_tallowmere.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
 #include "support/program.h"
 #include "toolkit/colour.h"
-#include "wordfill/frmfill.h"
+#include "wordfill/frm_fill.h"
 
 #include <QApplication>
 #include <QLabel>

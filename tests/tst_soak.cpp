@@ -1,16 +1,16 @@
-#include "diagram/tallowmere.h"
+#include "diagram/frm_tallowmere.h"
 #include "flow/steps.h"
-#include "reward/frmsmile.h"
+#include "reward/frm_smiley.h"
 #include "reward/print_password.h"
-#include "shell/frmend.h"
-#include "shell/frmintro.h"
+#include "shell/frm_end.h"
+#include "shell/frm_intro.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
 #include "support/answers.h"
 #include "support/program.h"
 #include "toolkit/timer.h"
-#include "wordfill/frmfill.h"
-#include "wordfill/frmwrbla.h"
+#include "wordfill/frm_fill.h"
+#include "wordfill/frm_wrong_blank.h"
 
 #include <QFile>
 #include <QMenuBar>

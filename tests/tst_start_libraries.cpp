@@ -1,5 +1,5 @@
 #include "reward/key_derivation.h"
-#include "shell/frmintro.h"
+#include "shell/frm_intro.h"
 #include "state/screen_flow.h"
 #include "support/program.h"
 #include "toolkit/cups_printer.h"

@@ -1,5 +1,5 @@
 #include "app/startup.h"
-#include "shell/frmintro.h"
+#include "shell/frm_intro.h"
 #include "support/c_strings.h"
 #include "support/program.h"
 #include "support/text_file.h"

@@ -1,8 +1,8 @@
 #include "model/walk.h"
-#include "reward/frmsmile.h"
+#include "reward/frm_smiley.h"
 #include "state/screen_flow.h"
 #include "support/program.h"
-#include "wordfill/frmfill.h"
+#include "wordfill/frm_fill.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

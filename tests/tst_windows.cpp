@@ -1,14 +1,14 @@
 // How the screens behave as windows: restoring and maximising document screens, sizing the main
 // window, and the screens that hold another one disabled.
-#include "reward/frmsmile.h"
+#include "reward/frm_smiley.h"
 #include "reward/print_password.h"
-#include "shell/frmabout.h"
-#include "shell/frmintro.h"
-#include "shell/mditallowmere.h"
+#include "shell/frm_about.h"
+#include "shell/frm_intro.h"
+#include "shell/mdi_tallowmere.h"
 #include "state/screen_flow.h"
 #include "support/program.h"
 #include "toolkit/dialogs.h"
-#include "wordfill/frmfill.h"
+#include "wordfill/frm_fill.h"
 
 #include <QApplication>
 #include <QInputDialog>

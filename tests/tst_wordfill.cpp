@@ -1,12 +1,12 @@
-#include "shell/frmintro.h"
-#include "shell/mditallowmere.h"
+#include "shell/frm_intro.h"
+#include "shell/mdi_tallowmere.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
 #include "support/answers.h"
 #include "support/program.h"
 #include "toolkit/colour.h"
-#include "wordfill/frmfill.h"
-#include "wordfill/frmwrbla.h"
+#include "wordfill/frm_fill.h"
+#include "wordfill/frm_wrong_blank.h"
 
 #include <QApplication>
 #include <QMdiArea>

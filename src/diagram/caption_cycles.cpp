@@ -1,6 +1,6 @@
 #include "caption_cycles.h"
 
-#include "tallowmere.h"
+#include "frm_tallowmere.h"
 
 // The captions are translated in the screen's own context, so that a translated caption still
 // matches the one its label box shows.

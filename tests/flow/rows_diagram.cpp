@@ -1,4 +1,4 @@
-#include "diagram/tallowmere.h"
+#include "diagram/frm_tallowmere.h"
 #include "flow.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"

@@ -1,9 +1,9 @@
 #include "flow.h"
-#include "reward/frmsmile.h"
-#include "shell/frmintro.h"
+#include "reward/frm_smiley.h"
+#include "shell/frm_intro.h"
 #include "state/screen_flow.h"
 #include "steps.h"
-#include "wordfill/frmfill.h"
+#include "wordfill/frm_fill.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 #include "flow.h"
-#include "shell/frmabout.h"
-#include "shell/frmend.h"
-#include "shell/frmintro.h"
-#include "shell/mditallowmere.h"
+#include "shell/frm_about.h"
+#include "shell/frm_end.h"
+#include "shell/frm_intro.h"
+#include "shell/mdi_tallowmere.h"
 #include "state/screen_flow.h"
 #include "steps.h"
-#include "wordfill/frmfill.h"
+#include "wordfill/frm_fill.h"
 
 #include <QTest>
 

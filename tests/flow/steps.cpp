@@ -1,8 +1,8 @@
 #include "steps.h"
 
-#include "diagram/tallowmere.h"
-#include "shell/frmintro.h"
-#include "shell/mditallowmere.h"
+#include "diagram/frm_tallowmere.h"
+#include "shell/frm_intro.h"
+#include "shell/mdi_tallowmere.h"
 #include "state/screen_flow.h"
 
 #include <QMenuBar>

@@ -1,9 +1,9 @@
 #include "model.h"
 
-#include "shell/frmintro.h"
+#include "shell/frm_intro.h"
 #include "support/answers.h"
 #include "text_box_model.h"
-#include "wordfill/frmwrbla.h"
+#include "wordfill/frm_wrong_blank.h"
 
 namespace model {
 

@@ -1,19 +1,19 @@
 #include "walk.h"
 
-#include "diagram/tallowmere.h"
+#include "diagram/frm_tallowmere.h"
 #include "observe.h"
-#include "reward/frmsmile.h"
+#include "reward/frm_smiley.h"
 #include "reward/print_password.h"
-#include "shell/frmabout.h"
-#include "shell/frmend.h"
-#include "shell/frmintro.h"
-#include "shell/mditallowmere.h"
+#include "shell/frm_about.h"
+#include "shell/frm_end.h"
+#include "shell/frm_intro.h"
+#include "shell/mdi_tallowmere.h"
 #include "state/screen_flow.h"
 #include "support/program.h"
 #include "toolkit/qt_print_job.h"
 #include "toolkit/timer.h"
-#include "wordfill/frmfill.h"
-#include "wordfill/frmwrbla.h"
+#include "wordfill/frm_fill.h"
+#include "wordfill/frm_wrong_blank.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,12 +1,12 @@
 #include "printing.h"
 
-#include "reward/frmsmile.h"
+#include "reward/frm_smiley.h"
 #include "reward/printed_summary.h"
-#include "shell/frmend.h"
+#include "shell/frm_end.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
 #include "toolkit/print_job.h"
-#include "wordfill/frmfill.h"
+#include "wordfill/frm_fill.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "frmsmile.h"
+#include "frm_smiley.h"
 
 #include "print_password.h"
 #include "printed_summary.h"

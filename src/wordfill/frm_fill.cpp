@@ -1,6 +1,6 @@
-#include "frmfill.h"
+#include "frm_fill.h"
 
-#include "frmwrbla.h"
+#include "frm_wrong_blank.h"
 #include "state/happenings.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"

@@ -1,4 +1,4 @@
-#include "tallowmere.h"
+#include "frm_tallowmere.h"
 
 #include "caption_cycles.h"
 #include "state/happenings.h"

@@ -1,4 +1,4 @@
-#include "mditallowmere.h"
+#include "mdi_tallowmere.h"
 
 #include "state/happenings.h"
 #include "toolkit/picture_cache.h"

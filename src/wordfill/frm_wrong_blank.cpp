@@ -1,4 +1,4 @@
-#include "frmwrbla.h"
+#include "frm_wrong_blank.h"
 
 #include "state/happenings.h"
 #include "toolkit/accessibility.h"

@@ -1,4 +1,4 @@
-#include "frmend.h"
+#include "frm_end.h"
 
 #include "state/happenings.h"
 #include "toolkit/colour.h"

@@ -1,4 +1,4 @@
-#include "frmintro.h"
+#include "frm_intro.h"
 
 #include "state/happenings.h"
 #include "state/pupil_state.h"

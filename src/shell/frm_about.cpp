@@ -1,4 +1,4 @@
-#include "frmabout.h"
+#include "frm_about.h"
 
 #include "state/happenings.h"
 #include "toolkit/colour.h"
