@@ -242,7 +242,7 @@ QString FrmIntro::namesInTheQuestion(const QString& names)
 
 void FrmIntro::txtName_KeyPress(int& keyAscii)
 {
-    if (keyAscii != 13)
+    if (keyAscii != toolkit::KeyAscii::Return)
         return;
     gPupilNames = normaliseTyped(txtName->text());
     if (gPupilNames.isEmpty())

@@ -291,12 +291,12 @@ int TextBox::keyAscii(const QKeyEvent& event)
 {
     switch (event.key()) {
     case Qt::Key_Backspace:
-        return 8;
+        return KeyAscii::Backspace;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return KeyAscii::Return;
     case Qt::Key_Escape:
-        return 27;
+        return KeyAscii::Escape;
     default:
         break;
     }
@@ -336,13 +336,13 @@ void TextBox::keyPressEvent(QKeyEvent* event)
 void TextBox::applyKeyAscii(int code, QKeyEvent* original)
 {
     switch (code) {
-    case 0:
+    case KeyAscii::Swallowed:
         return;
-    case 8:
+    case KeyAscii::Backspace:
         backspace();
         return;
-    case 13:
-    case 27:
+    case KeyAscii::Return:
+    case KeyAscii::Escape:
         if (original)
             QLineEdit::keyPressEvent(original);
         return;

@@ -118,8 +118,17 @@ struct TextBoxDesign {
     bool border = true;
 };
 
+// The character codes of the keys that type no letter, as a KeyPress handler sees them.
+namespace KeyAscii {
+inline constexpr int Swallowed = 0;
+inline constexpr int Backspace = 8;
+inline constexpr int Return = 13;
+inline constexpr int Escape = 27;
+} // namespace KeyAscii
+
 // A single-line text box that hands every typed character to its KeyPress handler first. The
-// handler may change the character code: 0 swallows the key, 8 makes it a Backspace.
+// handler may change the character code: KeyAscii::Swallowed swallows the key, KeyAscii::Backspace
+// makes it a Backspace.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:

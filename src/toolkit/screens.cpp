@@ -82,7 +82,6 @@ void Screens::closeByFrame(Form* form)
 
 void Screens::end()
 {
-    ended_ = true;
     for (auto& [type, form] : forms_) {
         if (form) {
             form->hide();
@@ -118,7 +117,6 @@ void Screens::reset()
     if (host_)
         delete host_->frame();
     host_ = nullptr;
-    ended_ = false;
 }
 
 ScreenState Screens::state(const Form* form)

@@ -86,7 +86,6 @@ public:
     void closeByFrame(Form* form);
     // Closes every screen at once and ends the program: no Unload runs, nothing is asked.
     void end();
-    bool hasEnded() const { return ended_; }
 
     // Forgets every screen at once, for a fresh start of the program in the same process.
     void reset();
@@ -109,7 +108,6 @@ private:
     QList<QPointer<QWidget>> shown_;
     DocumentHost* host_ = nullptr;
     std::function<void()> endAction_;
-    bool ended_ = false;
 };
 
 } // namespace toolkit

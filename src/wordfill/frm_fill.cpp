@@ -352,10 +352,10 @@ void FrmFill::Image1_DblClick()
 void FrmFill::blank_KeyPress(const TextBox* blank, int answerLength, int& keyAscii)
 {
     if (keyAscii >= 'A' && keyAscii <= 'Z')
-        keyAscii += 32;
+        keyAscii += 'a' - 'A';
     // A full box turns the key into Backspace, so it can't grow beyond its answer.
     if (blank->characterCount() == answerLength)
-        keyAscii = 8;
+        keyAscii = toolkit::KeyAscii::Backspace;
 }
 
 void FrmFill::cmdCheck_Click()

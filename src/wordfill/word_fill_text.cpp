@@ -136,11 +136,6 @@ QString WordFillText::answer(int k)
     return text(words.at(static_cast<std::size_t>(blank(k).word)));
 }
 
-WordFillText::Paragraph WordFillText::paragraphOf(int k)
-{
-    return blank(k).paragraph;
-}
-
 namespace {
 
 int occurrenceIn(const QString& number)

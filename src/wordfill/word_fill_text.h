@@ -23,7 +23,6 @@ public:
     // The word blank k (1 to 13) hides, which is also its answer, in the lower case that the
     // blanks' typing gives.
     static QString answer(int k);
-    static Paragraph paragraphOf(int k);
     // Which whole-word occurrence of its answer in its paragraph the blank covers, counted in
     // any letter case from 1.
     static int occurrence(int k);
