@@ -1,5 +1,6 @@
 #include "shell/frm_intro.h"
 #include "shell/mdi_tallowmere.h"
+#include "state/artwork.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
 #include "support/program.h"
@@ -85,7 +86,7 @@ void TestFeedback::windowAsDesigned()
     // A fixed single border: the pupil cannot resize it.
     QCOMPARE(feedback.minimumSize(), feedback.maximumSize());
     QCOMPARE(iconImage(feedback.windowIcon()),
-             iconImage(toolkit::PictureCache::icon(QStringLiteral(":/assets/face_sad.svg"))));
+             iconImage(toolkit::PictureCache::icon(artwork::faceSad)));
 }
 
 void TestFeedback::rowsStandInTwoColumns_data()
@@ -111,8 +112,8 @@ void TestFeedback::rowsStandInTwoColumns()
     const QRect faces = TwipRect{facesLeft, top, 510, 510}.toWholePixels();
     QCOMPARE(feedback.picHap(row)->geometry(), faces);
     QCOMPARE(feedback.picSad(row)->geometry(), faces);
-    QCOMPARE(feedback.picHap(row)->picture(), QStringLiteral(":/assets/face_happy.svg"));
-    QCOMPARE(feedback.picSad(row)->picture(), QStringLiteral(":/assets/face_sad.svg"));
+    QCOMPARE(feedback.picHap(row)->picture(), artwork::faceHappy);
+    QCOMPARE(feedback.picSad(row)->picture(), artwork::faceSad);
 }
 
 void TestFeedback::loadsWithEveryFaceHiddenAndEveryNameEmpty()

@@ -5,6 +5,7 @@
 #include "reward/printed_summary.h"
 #include "shell/frm_intro.h"
 #include "shell/mdi_tallowmere.h"
+#include "state/artwork.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
 #include "toolkit/dialogs.h"
@@ -143,8 +144,6 @@ void setWhatLibcSetsAtItsStart(char** argv, char** environment)
     }
 }
 
-const QString programIcon = QStringLiteral(":/assets/tallowmere.svg");
-
 // What the first frame shows, and the program's icon at the sizes the X window system is handed
 // it when the main window opens.
 QList<toolkit::AheadPicture> firstFramePictures(qreal devicePixelRatio)
@@ -153,7 +152,7 @@ QList<toolkit::AheadPicture> firstFramePictures(qreal devicePixelRatio)
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         for (const int pixels : {32, 64, 128}) {
             const QSize size = (QSizeF(pixels, pixels) * devicePixelRatio).toSize();
-            pictures.append({.svg = programIcon, .devicePixels = size});
+            pictures.append({.svg = artwork::programIcon, .devicePixels = size});
         }
     }
     return pictures;
@@ -255,7 +254,7 @@ void prepareApplication()
     toolkit::ProgramStyle::install();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelbrook.tallowmere"));
     toolkit::setApplicationTitle(QCoreApplication::translate("main", "Tallowmere"));
-    QApplication::setWindowIcon(toolkit::PictureCache::icon(programIcon));
+    QApplication::setWindowIcon(toolkit::PictureCache::icon(artwork::programIcon));
     toolkit::setPrintJobFactory(configuredPrintJob);
     installMoveTable();
 }

@@ -1,6 +1,7 @@
 #include "frm_tallowmere.h"
 
 #include "caption_cycles.h"
+#include "state/artwork.h"
 #include "state/happenings.h"
 #include "state/pupil_state.h"
 #include "toolkit/accessibility.h"
@@ -24,7 +25,7 @@ FormDesign formDesign()
         .caption = FrmTallowmere::tr("Zelbrook's Tallowmere "),
         .geometry = {90, 615, 9450, 6525},
         .background = colour(0x00FFFF00),
-        .icon = QStringLiteral(":/assets/tallowmere.svg"),
+        .icon = artwork::programIcon,
     };
 }
 
@@ -63,12 +64,9 @@ Line* arrowLine(Surface* s, TwipPoint from, TwipPoint to, bool visible = true)
 constexpr bool hidden = false;
 constexpr bool stretched = true;
 
-Image* picture(Surface* s, const TwipRect& rect, const char* asset, bool stretch = false)
+Image* picture(Surface* s, const TwipRect& rect, const QString& svg, bool stretch = false)
 {
-    return new Image(
-        s, {.rect = rect,
-            .picture = {.svg = QStringLiteral(":/assets/%1.svg").arg(QLatin1String(asset))},
-            .stretch = stretch});
+    return new Image(s, {.rect = rect, .picture = {.svg = svg}, .stretch = stretch});
 }
 
 Command3D* nextButton(Surface* s, const TwipRect& rect)
@@ -196,14 +194,14 @@ void FrmTallowmere::createDrawnItems()
     Shape1[1] = shaft(s, {1335, 600, 735, 255});
     lbl5 = labelBox(s, {7020, 1545, 1455, 315}, tr("Photosynthesis"), 9.75, white);
     lbl3 = labelBox(s, {4065, 1905, 1455, 315}, tr("Breathing"), 9.75, white);
-    Image8 = picture(s, {420, 4980, 1590, 720}, "diagram_decomposers");
-    Image7 = picture(s, {6105, 4530, 1080, 90}, "ground_tree_right", stretched);
-    Image6 = picture(s, {7485, 1950, 795, 1410}, "diagram_smoke");
-    Image5 = picture(s, {7200, 3330, 1590, 1275}, "diagram_factory");
-    Image4 = picture(s, {4335, 2625, 2040, 1995}, "diagram_tree");
-    Image3 = picture(s, {3645, 4545, 1275, 75}, "ground_tree_left");
-    Image2 = picture(s, {750, 4515, 1650, 105}, "ground_left");
-    Image1 = picture(s, {2295, 3675, 1425, 960}, "diagram_cow");
+    Image8 = picture(s, {420, 4980, 1590, 720}, artwork::diagramDecomposers);
+    Image7 = picture(s, {6105, 4530, 1080, 90}, artwork::groundTreeRight, stretched);
+    Image6 = picture(s, {7485, 1950, 795, 1410}, artwork::diagramSmoke);
+    Image5 = picture(s, {7200, 3330, 1590, 1275}, artwork::diagramFactory);
+    Image4 = picture(s, {4335, 2625, 2040, 1995}, artwork::diagramTree);
+    Image3 = picture(s, {3645, 4545, 1275, 75}, artwork::groundTreeLeft);
+    Image2 = picture(s, {750, 4515, 1650, 105}, artwork::groundLeft);
+    Image1 = picture(s, {2295, 3675, 1425, 960}, artwork::diagramCow);
     lblCond = labelBox(s, {495, 2400, 1455, 315}, tr("Combustion"), 8.25, white);
     Line3[0] = arrowLine(s, {4815, 1110}, {4575, 1470});
     Line3[1] = arrowLine(s, {4815, 1110}, {5055, 1470});

@@ -2,6 +2,7 @@
 
 #include "print_password.h"
 #include "printed_summary.h"
+#include "state/artwork.h"
 #include "state/happenings.h"
 #include "state/pupil_state.h"
 #include "toolkit/accessibility.h"
@@ -26,7 +27,7 @@ FormDesign formDesign()
         .border = BorderStyle::None,
         .minButton = false,
         .maxButton = false,
-        .icon = QStringLiteral(":/assets/face_happy.svg"),
+        .icon = artwork::faceHappy,
     };
 }
 

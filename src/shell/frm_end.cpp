@@ -1,5 +1,6 @@
 #include "frm_end.h"
 
+#include "state/artwork.h"
 #include "state/happenings.h"
 #include "toolkit/colour.h"
 
@@ -19,7 +20,7 @@ FormDesign formDesign()
         .border = BorderStyle::FixedDialog,
         .minButton = false,
         .maxButton = false,
-        .icon = QStringLiteral(":/assets/tallowmere.svg"),
+        .icon = artwork::programIcon,
     };
 }
 

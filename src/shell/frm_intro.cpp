@@ -1,5 +1,6 @@
 #include "frm_intro.h"
 
+#include "state/artwork.h"
 #include "state/happenings.h"
 #include "state/pupil_state.h"
 #include "toolkit/accessibility.h"
@@ -20,9 +21,6 @@ using namespace toolkit;
 
 namespace {
 
-const QString programIcon = QStringLiteral(":/assets/tallowmere.svg");
-const QString farmScene = QStringLiteral(":/assets/farm_scene.svg");
-
 FormDesign formDesign()
 {
     return {
@@ -30,7 +28,7 @@ FormDesign formDesign()
         .caption = FrmIntro::tr("Welcome!"),
         .geometry = {60, 645, 9420, 6450},
         .background = colour(0x00FFFF00),
-        .icon = programIcon,
+        .icon = artwork::programIcon,
         .document = true,
     };
 }
@@ -158,8 +156,8 @@ QList<AheadPicture> FrmIntro::firstFramePictures()
     // The icon as the window's title bar draws it.
     const int iconSize = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
     return {
-        {.svg = farmScene},
-        {.svg = programIcon, .logicalSize = QSizeF(iconSize, iconSize)},
+        {.svg = artwork::farmScene},
+        {.svg = artwork::programIcon, .logicalSize = QSizeF(iconSize, iconSize)},
     };
 }
 
@@ -170,7 +168,8 @@ void FrmIntro::createControls()
 
     // Window controls first; they lie above every drawn item whatever the order.
     Panel3D2 = new Panel3D(s, {.rect = {690, 4620, 1935, 1455}});
-    Image2 = new Image(Panel3D2, {.rect = {255, 255, 1395, 960}, .picture = {.svg = farmScene}});
+    Image2 = new Image(Panel3D2,
+                       {.rect = {255, 255, 1395, 960}, .picture = {.svg = artwork::farmScene}});
     pnZelbrook = new Panel3D(s, makerPanel());
     txtName = new TextBox(s, {.rect = {2790, 5295, 5670, 765}, .font = times(24, true)});
     Panel3D1 = new Panel3D(s, titlePanel());

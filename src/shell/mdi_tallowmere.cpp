@@ -1,5 +1,6 @@
 #include "mdi_tallowmere.h"
 
+#include "state/artwork.h"
 #include "state/happenings.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/screens.h"
@@ -19,7 +20,7 @@ const QSize clientTwips{9600, 6495};
 
 MDITallowmere::MDITallowmere() : MdiFrame(tr("Tallowmere"), designGeometry, clientTwips)
 {
-    setWindowIcon(toolkit::PictureCache::icon(QStringLiteral(":/assets/tallowmere.svg")));
+    setWindowIcon(toolkit::PictureCache::icon(artwork::programIcon));
 
     mnuFile = new QMenu(tr("&File"), this);
     mnuExit = mnuFile->addAction(tr("E&xit"));

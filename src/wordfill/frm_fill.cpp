@@ -1,6 +1,7 @@
 #include "frm_fill.h"
 
 #include "frm_wrong_blank.h"
+#include "state/artwork.h"
 #include "state/happenings.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
@@ -25,7 +26,7 @@ FormDesign formDesign()
         .caption = FrmFill::tr("Word Fill"),
         .geometry = {60, 720, 9480, 6495},
         .background = colour(0x0000FFFF),
-        .icon = QStringLiteral(":/assets/tallowmere.svg"),
+        .icon = artwork::programIcon,
         .document = true,
     };
 }
@@ -273,7 +274,7 @@ void FrmFill::createButtons()
 
 void FrmFill::createPictures()
 {
-    const Picture tree{.svg = QStringLiteral(":/assets/fill_tree.svg")};
+    const Picture tree{.svg = artwork::fillTree};
     Image2 =
         new Image(client(), {.rect = {45, 1485, 1080, 1965}, .picture = tree, .stretch = true});
     Image4 =

@@ -1,5 +1,6 @@
 #include "frm_wrong_blank.h"
 
+#include "state/artwork.h"
 #include "state/happenings.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
@@ -21,7 +22,7 @@ FormDesign formDesign()
         .border = BorderStyle::FixedSingle,
         .minButton = false,
         .maxButton = false,
-        .icon = QStringLiteral(":/assets/face_sad.svg"),
+        .icon = artwork::faceSad,
     };
 }
 
@@ -115,11 +116,9 @@ void FrmWrongBlank::createRows()
                                  .border = true});
         const TwipRect face{place.facesLeft, place.top, 510, 510};
         this->*happyFaces[k - 1] = new PictureBox(
-            client(),
-            {.rect = face, .picture = QStringLiteral(":/assets/face_happy.svg"), .visible = false});
-        this->*sadFaces[k - 1] = new PictureBox(
-            client(),
-            {.rect = face, .picture = QStringLiteral(":/assets/face_sad.svg"), .visible = false});
+            client(), {.rect = face, .picture = artwork::faceHappy, .visible = false});
+        this->*sadFaces[k - 1] =
+            new PictureBox(client(), {.rect = face, .picture = artwork::faceSad, .visible = false});
 
         // Read aloud, the faces say what their colours show, and an empty box says so.
         Label* name = lblName(k);
