@@ -2,6 +2,7 @@
 #include "shell/frm_about.h"
 #include "shell/frm_intro.h"
 #include "shell/mdi_tallowmere.h"
+#include "state/artwork.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
 #include "support/answers.h"
@@ -135,7 +136,7 @@ void TestSmiley::windowAsDesigned()
     QCOMPARE(smiley.size(), QSize(383, 433));
     QCOMPARE(smiley.client()->background(), toolkit::SystemColour::window);
     QCOMPARE(iconImage(smiley.windowIcon()),
-             iconImage(toolkit::PictureCache::icon(QStringLiteral(":/assets/face_happy.svg"))));
+             iconImage(toolkit::PictureCache::icon(artwork::faceHappy)));
     QCOMPARE(smiley.Command3D1->text(), QStringLiteral("&Print Text"));
     QCOMPARE(smiley.Command3D2->text(), QStringLiteral("&Do it again"));
     QCOMPARE(smiley.Command3D3->text(), QStringLiteral("&Exit Program"));

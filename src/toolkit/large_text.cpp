@@ -202,8 +202,7 @@ template <typename Draw> void withKeptLetters(Draw draw)
 // Qt's raster engine hands the blending of an image of more than about a hundred spans (a line
 // each, or more where a clip cuts it) to its thread pool and waits for it, which for a letter
 // costs far more than the blending. In bands of this many lines, even where a clip cuts every
-// line in three, each is blended on the spot: at 3x the title panel's first paint took 1.7 ms
-// instead of 3.1.
+// line in three, each is blended on the spot.
 constexpr int linesBlendedAtOnce = 32;
 
 // A letter's image with its top-left corner at a point of the painter, in bands.

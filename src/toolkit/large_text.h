@@ -14,7 +14,7 @@ namespace toolkit {
 
 // Text drawn as Qt draws it, except for letters above 64 device pixels. Qt keeps smaller
 // letters as ready-made images but fills larger ones from their outlines at every paint, some
-// twenty times slower: at 3x the welcome screen's first paragraph took 23 ms to draw. Here
+// twenty times slower, which at 3x makes a screen of paragraphs miss its frame. Here
 // such letters are images FreeType renders once, kept for the program's run, and drawn at the
 // nearest device pixel. Anywhere they cannot be (a printer, another thread, a rotated painter,
 // a pattern pen, a font of coloured or bitmap letters) the text goes to Qt as before.
