@@ -13,9 +13,12 @@
 
 namespace tallowmere {
 
-// The move table, row by row. The order of the operations within a row is part of the move:
-// a screen's Load runs as it is first shown, and may itself disable another screen. A screen
-// that holds another disabled also holds itself over it, so that it cannot be lost behind it.
+// The move table, row by row. The order of the operations within a row is part of the move.
+// Two rows run from inside another row's Show: a screen's Load runs as the screen is first
+// shown, and the exit and congratulations screens' Loads disable the screen they stand over
+// (the main window, the word fill), so they tell their own happenings, marked "from a Show"
+// below. A screen that holds another disabled also holds itself over it, so that it cannot be
+// lost behind it.
 void followMove(Happening what)
 {
     switch (what) {
@@ -52,7 +55,7 @@ void followMove(Happening what)
         unloadScreen<FrmWrongBlank>();
         return;
 
-    case Happening::CongratulationsLoaded:
+    case Happening::CongratulationsLoaded: // from a Show of FrmSmiley
         disableScreen<FrmFill>();
         loadedScreen<FrmSmiley>()->holdOver(&useScreen<FrmFill>());
         return;
@@ -86,7 +89,7 @@ void followMove(Happening what)
         showScreen<FrmAbout>();
         return;
 
-    case Happening::ExitScreenLoaded:
+    case Happening::ExitScreenLoaded: // from a Show of FrmAbout, which any of four rows makes
         disableScreen<MDITallowmere>();
         loadedScreen<FrmAbout>()->holdOver(&mainWindow());
         return;

@@ -67,6 +67,8 @@ FrmAbout::FrmAbout() : Form(formDesign())
     connect(Command1, &QAbstractButton::clicked, this, &FrmAbout::Command1_Click);
 }
 
+// The exit screen disables the main window as it loads, whichever way out led here: the move
+// table's row for this runs inside the Show that loads the screen, before it is visible.
 void FrmAbout::formLoad()
 {
     tell(Happening::ExitScreenLoaded);
