@@ -10,7 +10,7 @@
 #include "support/pdf.h"
 #include "support/printing.h"
 #include "support/program.h"
-#include "toolkit/qt_print_job.h"
+#include "toolkit/pdf_print_job.h"
 #include "wordfill/frm_fill.h"
 #include "wordfill/frm_wrong_blank.h"
 
@@ -111,7 +111,7 @@ void quickPassword()
 
 void printToPdf(const QString& file)
 {
-    toolkit::setPrintJobFactory([file] { return std::make_unique<toolkit::QtPrintJob>(file); });
+    toolkit::setPrintJobFactory([file] { return std::make_unique<toolkit::PdfPrintJob>(file); });
 }
 
 struct PlacedWord {
@@ -911,7 +911,7 @@ void TestBadInput::printerFailures()
     quickPassword();
     QTemporaryDir folder;
     if (printer == QLatin1String("system")) {
-        toolkit::setPrintJobFactory([] { return std::make_unique<toolkit::QtPrintJob>(); });
+        toolkit::setPrintJobFactory([] { return std::make_unique<toolkit::PdfPrintJob>(); });
     } else if (printer.startsWith(QLatin1String("fails"))) {
         program.printerFailure = printer == QLatin1String("fails at start")
                                      ? RecordingPrintJob::Failure::AtBegin

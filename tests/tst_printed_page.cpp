@@ -1,6 +1,6 @@
 #include "reward/printed_summary.h"
 #include "support/pdf.h"
-#include "toolkit/qt_print_job.h"
+#include "toolkit/pdf_print_job.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -42,7 +42,7 @@ QList<QList<Word>> pdfLines(const QString& pdf)
 // The printable area's left edge on the PDF, in points: where the job's origin lies.
 double printableLeft()
 {
-    return toolkit::QtPrintJob::pageLayout().paintRectPoints().left();
+    return toolkit::PdfPrintJob::pageLayout().paintRectPoints().left();
 }
 
 // The code points that the text layer's ToUnicode maps give the page's glyphs. A map may be
@@ -101,7 +101,7 @@ private:
 QString TestPrintedPage::printed(const QString& names, int goes)
 {
     const QString pdf = output.filePath(QStringLiteral("page-%1.pdf").arg(goes));
-    toolkit::QtPrintJob job(pdf);
+    toolkit::PdfPrintJob job(pdf);
     if (!job.begin())
         return {};
     printSummary(job, names, goes);

@@ -9,7 +9,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/text_file.h"
 #include "toolkit/cups_library.h"
-#include "toolkit/qt_print_job.h"
+#include "toolkit/pdf_print_job.h"
 #include "toolkit/twips.h"
 
 #include <QDir>
@@ -172,7 +172,7 @@ void TestPrinting::pageLines()
 void TestPrinting::pdfPageReadsBackInOrder()
 {
     const QString pdf = output.filePath(QStringLiteral("page.pdf"));
-    toolkit::QtPrintJob job(pdf);
+    toolkit::PdfPrintJob job(pdf);
     QVERIFY(job.begin());
     printSummary(job, QStringLiteral("<b>Ann</b> & Bo"), 3);
     QVERIFY(job.end());
@@ -204,7 +204,7 @@ void TestPrinting::longNamesStayOnThePage()
     QString names;
     for (int i = 0; i < 60; ++i)
         names += QStringLiteral("Pupil%1 ").arg(i);
-    toolkit::QtPrintJob job(pdf);
+    toolkit::PdfPrintJob job(pdf);
     QVERIFY(job.begin());
     printSummary(job, names.trimmed(), 5);
     QVERIFY(job.end());
@@ -231,7 +231,7 @@ void TestPrinting::longNamesStayOnThePage()
 
 void TestPrinting::unwritablePdfIsAFailure()
 {
-    toolkit::QtPrintJob job(QStringLiteral("/nonexistent-folder/page.pdf"));
+    toolkit::PdfPrintJob job(QStringLiteral("/nonexistent-folder/page.pdf"));
     QVERIFY(!job.begin());
     QVERIFY(job.error().contains(QLatin1String("/nonexistent-folder/page.pdf")));
 }
@@ -275,7 +275,7 @@ void TestPrinting::pdfPathsThatAreNoPlainFileAreLeftAlone()
         path = QStringLiteral("/dev/null");
     const QStringList before = entries(folder.path());
 
-    toolkit::QtPrintJob job(path);
+    toolkit::PdfPrintJob job(path);
     QVERIFY(!job.begin());
     QVERIFY2(job.error().contains(path) && job.error().contains(told), qPrintable(job.error()));
     QCOMPARE(fileBytes(victim), previousPage);
@@ -292,7 +292,7 @@ void TestPrinting::aNewPageReplacesThePreviousOneWhole()
     QVERIFY(writeFile(pdf, previousPage));
     QVERIFY(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
 
-    toolkit::QtPrintJob job(pdf);
+    toolkit::PdfPrintJob job(pdf);
     QVERIFY(job.begin());
     printSummary(job, QStringLiteral("Ann"), 1);
     QCOMPARE(fileBytes(pdf), previousPage);
@@ -312,7 +312,7 @@ void TestPrinting::aPageThatCannotBeWrittenWholeKeepsThePreviousOne()
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("summary.pdf"));
     QVERIFY(writeFile(pdf, previousPage));
-    toolkit::QtPrintJob job(pdf);
+    toolkit::PdfPrintJob job(pdf);
     QVERIFY(job.begin());
     printSummary(job, QStringLiteral("Ann"), 1);
     {
@@ -374,7 +374,7 @@ void TestPrinting::aComputerWithoutThePrintSystemSaysPrintingIsNotInstalled()
     const toolkit::CupsResult result = toolkit::sendToDefaultPrinter(
         "%PDF-1.4\n%%EOF\n", std::chrono::milliseconds{2000}, missing);
     QCOMPARE(result.outcome, toolkit::CupsResult::Outcome::NotInstalled);
-    const QString told = toolkit::QtPrintJob::describe(result);
+    const QString told = toolkit::PdfPrintJob::describe(result);
     QVERIFY2(told.startsWith(QLatin1String("Printing is not installed on this computer")),
              qPrintable(told));
     QVERIFY2(told.contains(QLatin1String("tallowmere-no-such-print-system")), qPrintable(told));

@@ -13,7 +13,7 @@
 #include "support/program.h"
 #include "support/recording_print_job.h"
 #include "support/text_file.h"
-#include "toolkit/qt_print_job.h"
+#include "toolkit/pdf_print_job.h"
 #include "wordfill/frm_fill.h"
 
 #include <QApplication>

@@ -14,7 +14,7 @@
 #include "support/program.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
-#include "toolkit/qt_print_job.h"
+#include "toolkit/pdf_print_job.h"
 #include "toolkit/text_wrap.h"
 #include "toolkit/timer.h"
 #include "wordfill/frm_fill.h"
@@ -1001,7 +1001,7 @@ void TestTranslation::printedPageStaysOnOneSheet()
     const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
     RecordingPrintJob recorded;
     printSummary(recorded, QStringLiteral("Ann & Bo"), goes);
-    toolkit::QtPrintJob job(pdf);
+    toolkit::PdfPrintJob job(pdf);
     QVERIFY(job.begin());
     printSummary(job, QStringLiteral("Ann & Bo"), goes);
     QVERIFY(job.end());

@@ -128,7 +128,7 @@
     </message>
 </context>
 <context>
-    <name>QtPrintJob</name>
+    <name>PdfPrintJob</name>
     <message>
         <source>No printer is set up on this computer.</source>
         <translation>Auf diesem Computer ist kein Drucker eingerichtet.</translation>

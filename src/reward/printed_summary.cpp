@@ -4,7 +4,7 @@
 #include "result_folder.h"
 #include "summary_page.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/qt_print_job.h"
+#include "toolkit/pdf_print_job.h"
 #include "toolkit/typed_text.h"
 
 #include <QCoreApplication>
@@ -58,7 +58,7 @@ std::unique_ptr<toolkit::PrintJob> configuredPrintJob()
 {
     const QString file =
         PrintPassword::settings().value(QStringLiteral("print/to-file")).toString();
-    return std::make_unique<toolkit::QtPrintJob>(file);
+    return std::make_unique<toolkit::PdfPrintJob>(file);
 }
 
 void printSummaryPage(const QString& pupilNames, int goes, QObject* context,

@@ -1,6 +1,6 @@
 #include "result_folder.h"
 
-#include "toolkit/qt_print_job.h"
+#include "toolkit/pdf_print_job.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -473,7 +473,7 @@ ResultFolderJob::ResultFolderJob(const QString& folder, PrintedResult result, Pd
     : folder_(folder), result_(std::move(result)), makeJob_(std::move(makeJob))
 {
     if (!makeJob_)
-        makeJob_ = [](const QString& pdf) { return std::make_unique<toolkit::QtPrintJob>(pdf); };
+        makeJob_ = [](const QString& pdf) { return std::make_unique<toolkit::PdfPrintJob>(pdf); };
 }
 
 ResultFolderJob::~ResultFolderJob()

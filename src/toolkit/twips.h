@@ -5,15 +5,22 @@
 #include <QRectF>
 #include <QSize>
 
-// Every position and size in the screens' designs is in twips (1/1440 inch). This is the one
-// place where they become Qt's logical pixels; Qt's device-pixel ratio takes it from there.
+// Every position and size in the screens' designs and on the printed page is in twips (1/1440
+// inch). This is the one place where they become Qt's logical pixels, for which Qt's
+// device-pixel ratio takes it from there, or the dots of a page drawn at a resolution of its own.
 namespace toolkit {
 
-inline constexpr int twipsPerPixel = 15;
+inline constexpr int twipsPerInch = 1440;
+inline constexpr int twipsPerPixel = twipsPerInch / 96;
 
 constexpr qreal toPixels(qreal twips)
 {
     return twips / twipsPerPixel;
+}
+
+constexpr qreal toDots(qreal twips, qreal dotsPerInch)
+{
+    return twips * dotsPerInch / twipsPerInch;
 }
 
 constexpr int toWholePixels(int twips)

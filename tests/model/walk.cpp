@@ -10,7 +10,7 @@
 #include "shell/mdi_tallowmere.h"
 #include "state/screen_flow.h"
 #include "support/program.h"
-#include "toolkit/qt_print_job.h"
+#include "toolkit/pdf_print_job.h"
 #include "toolkit/timer.h"
 #include "wordfill/frm_fill.h"
 #include "wordfill/frm_wrong_blank.h"
@@ -341,7 +341,8 @@ void Walker::choosePrinter(PrintTo printer)
     case PrintTo::PdfFile:
     case PrintTo::UnwritablePdf: {
         const QString file = printer == PrintTo::PdfFile ? pdf : unwritablePdf;
-        toolkit::setPrintJobFactory([file] { return std::make_unique<toolkit::QtPrintJob>(file); });
+        toolkit::setPrintJobFactory(
+            [file] { return std::make_unique<toolkit::PdfPrintJob>(file); });
         break;
     }
     }

@@ -1,6 +1,7 @@
-#include "qt_print_job.h"
+#include "pdf_print_job.h"
 
 #include "text_wrap.h"
+#include "twips.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -27,7 +28,7 @@ std::unique_ptr<PrintJob> startPrintJob()
 {
     if (factory())
         return factory()();
-    return std::make_unique<QtPrintJob>();
+    return std::make_unique<PdfPrintJob>();
 }
 
 void setPrintJobFactory(std::function<std::unique_ptr<PrintJob>()> f)
@@ -35,7 +36,7 @@ void setPrintJobFactory(std::function<std::unique_ptr<PrintJob>()> f)
     factory() = std::move(f);
 }
 
-QPageLayout QtPrintJob::pageLayout()
+QPageLayout PdfPrintJob::pageLayout()
 {
     const QPageSize paper(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
                               ? QPageSize::Letter
@@ -43,17 +44,17 @@ QPageLayout QtPrintJob::pageLayout()
     return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point);
 }
 
-QtPrintJob::QtPrintJob(const QString& pdfFile) : pdfFile_(pdfFile) {}
+PdfPrintJob::PdfPrintJob(const QString& pdfFile) : pdfFile_(pdfFile) {}
 
 // A job dropped before its end leaves nothing behind: the page was only ever in memory, and a
 // file's temporary copy goes with it.
-QtPrintJob::~QtPrintJob()
+PdfPrintJob::~PdfPrintJob()
 {
     if (painter_.isActive())
         painter_.end();
 }
 
-bool QtPrintJob::openFile()
+bool PdfPrintJob::openFile()
 {
     file_ = std::make_unique<FileInPlace>(pdfFile_);
     const FileInPlace::Problem problem = file_->open();
@@ -61,7 +62,7 @@ bool QtPrintJob::openFile()
     return problem == FileInPlace::Problem::None;
 }
 
-bool QtPrintJob::begin()
+bool PdfPrintJob::begin()
 {
     // A file that cannot be written is told before the page is drawn.
     if (toFile() && !openFile())
@@ -80,28 +81,28 @@ bool QtPrintJob::begin()
     return true;
 }
 
-qreal QtPrintJob::toDevice(qreal twips) const
+qreal PdfPrintJob::toDevice(qreal twips) const
 {
-    return twips * pdf_->resolution() / 1440.0;
+    return toDots(twips, pdf_->resolution());
 }
 
-void QtPrintJob::setFontSize(qreal points)
+void PdfPrintJob::setFontSize(qreal points)
 {
     font_.setPointSizeF(points);
 }
 
-void QtPrintJob::setX(int twips)
+void PdfPrintJob::setX(int twips)
 {
     x_ = twips;
 }
 
-qreal QtPrintJob::lineWidthLeft() const
+qreal PdfPrintJob::lineWidthLeft() const
 {
     // The page keeps a right margin as wide as its left one.
     return painter_.viewport().width() - toDevice(2 * leftMarginTwips + x_);
 }
 
-void QtPrintJob::printLine(const QString& text)
+void PdfPrintJob::printLine(const QString& text)
 {
     painter_.setFont(font_);
     const QFontMetricsF metrics(font_, pdf_.get());
@@ -120,7 +121,7 @@ void QtPrintJob::printLine(const QString& text)
 // The PDF's text layer maps each glyph back to the lowest character the font gives it. A font
 // without a tab of its own draws tabs with its space, so the page's spaces would copy out as
 // tabs. Left out, the space glyph maps to nothing, and readers put a space in each gap.
-void QtPrintJob::drawWithoutSpaceGlyphs(const QString& line, QPointF topLeft)
+void PdfPrintJob::drawWithoutSpaceGlyphs(const QString& line, QPointF topLeft)
 {
     QTextLayout layout(line, font_, pdf_.get());
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -148,7 +149,7 @@ void QtPrintJob::drawWithoutSpaceGlyphs(const QString& line, QPointF topLeft)
     }
 }
 
-bool QtPrintJob::finishPage()
+bool PdfPrintJob::finishPage()
 {
     if (!painter_.end()) {
         error_ = tr("The page could not be printed.");
@@ -160,14 +161,14 @@ bool QtPrintJob::finishPage()
     return true;
 }
 
-bool QtPrintJob::savePage()
+bool PdfPrintJob::savePage()
 {
     const FileInPlace::Problem problem = file_->commit(page_.data());
     error_ = describe(problem);
     return problem == FileInPlace::Problem::None;
 }
 
-bool QtPrintJob::end()
+bool PdfPrintJob::end()
 {
     if (!finishPage())
         return false;
@@ -178,7 +179,7 @@ bool QtPrintJob::end()
     return result.outcome == CupsResult::Outcome::Printed;
 }
 
-void QtPrintJob::send(QObject* context, Sent sent)
+void PdfPrintJob::send(QObject* context, Sent sent)
 {
     // A file is written at once: the path was checked to be a plain file, so nothing waits.
     if (toFile()) {
@@ -195,7 +196,7 @@ void QtPrintJob::send(QObject* context, Sent sent)
         });
 }
 
-QString QtPrintJob::describe(const CupsResult& result)
+QString PdfPrintJob::describe(const CupsResult& result)
 {
     using Outcome = CupsResult::Outcome;
     switch (result.outcome) {
@@ -220,7 +221,7 @@ QString QtPrintJob::describe(const CupsResult& result)
     return tr("The printer does not answer.");
 }
 
-QString QtPrintJob::describe(FileInPlace::Problem problem) const
+QString PdfPrintJob::describe(FileInPlace::Problem problem) const
 {
     const QString path = QFileInfo(pdfFile_).filePath();
     switch (problem) {

@@ -17,13 +17,13 @@ namespace toolkit {
 // A print job that draws the page as PDF and then sends it to the system's default printer
 // through CUPS, or puts it in place of a PDF file when a file name is given. Lines start 1100
 // twips inside the left edge of the printable area, the first at its top.
-class QtPrintJob : public PrintJob {
-    Q_DECLARE_TR_FUNCTIONS(QtPrintJob)
+class PdfPrintJob : public PrintJob {
+    Q_DECLARE_TR_FUNCTIONS(PdfPrintJob)
 
 public:
     // An empty file name prints to the system's default printer.
-    explicit QtPrintJob(const QString& pdfFile = {});
-    ~QtPrintJob() override;
+    explicit PdfPrintJob(const QString& pdfFile = {});
+    ~PdfPrintJob() override;
 
     bool begin() override;
     void setFontSize(qreal points) override;
