@@ -97,6 +97,8 @@ void TestTypedText::isolating_data()
     QTest::newRow("left to right is unchanged") << "Ann & Bo 12"
                                                 << "Ann & Bo 12";
     QTest::newRow("Hebrew") << QStringLiteral("שרה") << fsi + QStringLiteral("שרה") + pdi;
+    QTest::newRow("Arabic letters")
+        << QStringLiteral("Ann محمد") << fsi + QStringLiteral("Ann محمد") + pdi;
     QTest::newRow("Arabic digits")
         << QStringLiteral("Bo ١٢") << fsi + QStringLiteral("Bo ١٢") + pdi;
     QTest::newRow("an override is left out") << QStringLiteral("A\u202enn") << "Ann";

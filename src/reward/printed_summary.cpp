@@ -19,14 +19,33 @@ struct PrintedSummary {
     Q_DECLARE_TR_FUNCTIONS(PrintedSummary)
 };
 
-// Names so long that their wrapped lines would push the text off the sheet are printed cut
-// short, ending in an ellipsis, and names that read right to left are set apart so that the
-// rest of the line keeps its order; gPupilNames keeps them whole.
-QString namesOnThePage(const QString& pupilNames)
+// Names so long that their lines would push the text off the sheet are printed cut short,
+// ending in an ellipsis: at most mostCharacters characters in at most mostNameLines lines of
+// their own, and so that the "Done by" line takes at most mostPageLines lines of the sheet as
+// the job wraps them. Names that read right to left are set apart so that the rest of the line
+// keeps its order. gPupilNames keeps them whole.
+QString namesOnThePage(const toolkit::PrintJob& job, const QString& pupilNames, int goes)
 {
     constexpr int mostCharacters = 1000;
-    constexpr int mostLines = 8;
-    return toolkit::isolatedForSentence(toolkit::shortened(pupilNames, mostCharacters, mostLines));
+    constexpr int mostNameLines = 8;
+    constexpr int mostPageLines = 12;
+    const auto cutAt = [&](int characters) {
+        return toolkit::isolatedForSentence(
+            toolkit::shortened(pupilNames, characters, mostNameLines));
+    };
+    const auto fits = [&](int characters) {
+        return job.linesFor(SummaryPage::doneBy(cutAt(characters), goes)) <= mostPageLines;
+    };
+    if (fits(mostCharacters))
+        return cutAt(mostCharacters);
+    // The most characters that fit, between none (the ellipsis alone) and too many.
+    int fitting = 0;
+    int tooMany = mostCharacters;
+    while (tooMany - fitting > 1) {
+        const int middle = (fitting + tooMany) / 2;
+        (fits(middle) ? fitting : tooMany) = middle;
+    }
+    return cutAt(fitting);
 }
 
 // The job for one pupil's page: with the "print/to-folder" setting a new file in the teacher's
@@ -45,7 +64,8 @@ std::unique_ptr<toolkit::PrintJob> printJobFor(const QString& pupilNames, int go
 
 void printSummary(toolkit::PrintJob& job, const QString& pupilNames, int goes)
 {
-    const QString doneBy = SummaryPage::doneBy(namesOnThePage(pupilNames), goes);
+    job.setFontSize(SummaryPage::doneByPoints);
+    const QString doneBy = SummaryPage::doneBy(namesOnThePage(job, pupilNames, goes), goes);
     for (const PageLine& line : SummaryPage::lines(doneBy)) {
         job.setFontSize(line.points);
         if (line.x != 0)

@@ -98,6 +98,7 @@ public:
     void setFontSize(qreal points) override;
     void setX(int twips) override;
     void printLine(const QString& text) override;
+    int linesFor(const QString& text) const override { return job_->linesFor(text); }
     bool end() override;
     QString error() const override { return error_; }
 

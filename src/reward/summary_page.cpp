@@ -26,7 +26,7 @@ QList<PageLine> SummaryPage::lines(const QString& doneBy)
         {25, 1700, tr("The Tallowmere.")},
         {25, 0, none},
         {9, 0, none},
-        {9, 0, doneBy},
+        {doneByPoints, 0, doneBy},
         {9, 0, none},
         {12, 0, none},
     };

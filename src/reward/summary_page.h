@@ -18,6 +18,9 @@ class SummaryPage {
     Q_DECLARE_TR_FUNCTIONS(SummaryPage)
 
 public:
+    // The size of the "Done by" line.
+    static constexpr qreal doneByPoints = 9;
+
     static QList<PageLine> lines(const QString& doneBy);
     // The line under the title: the name(s), the goes and what the goes say.
     static QString doneBy(const QString& names, int goes);

@@ -1,7 +1,7 @@
 #include "pdf_print_job.h"
 
-#include "text_wrap.h"
 #include "twips.h"
+#include "typed_text.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -102,51 +102,87 @@ qreal PdfPrintJob::lineWidthLeft() const
     return painter_.viewport().width() - toDevice(2 * leftMarginTwips + x_);
 }
 
+int PdfPrintJob::linesFor(const QString& text) const
+{
+    QTextLayout layout(settable(text), font_, pdf_.get());
+    return layOut(layout);
+}
+
 void PdfPrintJob::printLine(const QString& text)
 {
     painter_.setFont(font_);
-    const QFontMetricsF metrics(font_, pdf_.get());
-    const qreal left = toDevice(leftMarginTwips + x_);
-    int start = 0;
-    const std::vector<int> lines =
-        text.isEmpty() ? std::vector<int>{0} : wrapLines(text, font_, lineWidthLeft(), pdf_.get());
-    for (int length : lines) {
-        drawWithoutSpaceGlyphs(text.mid(start, length), QPointF(left, y_));
-        start += length;
-        y_ += metrics.lineSpacing();
-    }
+    QTextLayout layout(settable(text), font_, pdf_.get());
+    const int lines = layOut(layout);
+    const QPointF topLeft(toDevice(leftMarginTwips + x_), y_);
+    for (const QGlyphRun& run : layout.glyphRuns())
+        drawWithoutSpaceGlyphs(run, topLeft);
+    y_ += lines * QFontMetricsF(font_, pdf_.get()).lineSpacing();
     x_ = 0;
+}
+
+// The text as the page sets it: a tab or another control character takes the room of a space,
+// where a tab would jump to a tab stop and a control character draw a box, and every way of
+// ending a line becomes the one break the layout knows.
+QString PdfPrintJob::settable(const QString& text)
+{
+    QString set;
+    set.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            continue;
+        if (endsALine(c.unicode()))
+            set += QChar::LineSeparator;
+        else if (c.category() == QChar::Other_Control)
+            set += QLatin1Char(' ');
+        else
+            set += c;
+    }
+    return set;
+}
+
+// Breaks the text into lines as wide as the page leaves, at word boundaries where a word fits
+// and anywhere where it does not. The layout breaks in reading order and then sets each line in
+// the order the bidirectional algorithm gives it, so that a name that reads right to left stays
+// within the sheet and the sentence around it keeps its order. Each line's baseline lies one
+// line of the page's own font below the last, whatever a fallback font for some letters would
+// make of it. Returns the number of lines, at least one.
+int PdfPrintJob::layOut(QTextLayout& layout) const
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(painter_.layoutDirection());
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const QFontMetricsF metrics(font_, pdf_.get());
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidthLeft());
+        line.setPosition(
+            QPointF(0, lines * metrics.lineSpacing() + metrics.ascent() - line.ascent()));
+        ++lines;
+    }
+    layout.endLayout();
+    return std::max(lines, 1);
 }
 
 // The PDF's text layer maps each glyph back to the lowest character the font gives it. A font
 // without a tab of its own draws tabs with its space, so the page's spaces would copy out as
 // tabs. Left out, the space glyph maps to nothing, and readers put a space in each gap.
-void PdfPrintJob::drawWithoutSpaceGlyphs(const QString& line, QPointF topLeft)
+void PdfPrintJob::drawWithoutSpaceGlyphs(QGlyphRun run, QPointF topLeft)
 {
-    QTextLayout layout(line, font_, pdf_.get());
-    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
-    option.setTextDirection(painter_.layoutDirection());
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine textLine = layout.createLine();
-    if (textLine.isValid())
-        textLine.setLineWidth(1e6);
-    layout.endLayout();
-    for (QGlyphRun run : layout.glyphRuns()) {
-        const QList<quint32> spaces = run.rawFont().glyphIndexesForString(QStringLiteral(" "));
-        QList<quint32> glyphs;
-        QList<QPointF> positions;
-        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
-            if (spaces.contains(run.glyphIndexes().at(i)))
-                continue;
-            glyphs << run.glyphIndexes().at(i);
-            positions << run.positions().at(i);
-        }
-        run.setGlyphIndexes(glyphs);
-        run.setPositions(positions);
-        painter_.drawGlyphRun(topLeft, run);
+    const QList<quint32> spaces = run.rawFont().glyphIndexesForString(QStringLiteral(" "));
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i) {
+        if (spaces.contains(run.glyphIndexes().at(i)))
+            continue;
+        glyphs << run.glyphIndexes().at(i);
+        positions << run.positions().at(i);
     }
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter_.drawGlyphRun(topLeft, run);
 }
 
 bool PdfPrintJob::finishPage()

@@ -7,9 +7,11 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFont>
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 #include <memory>
 
 namespace toolkit {
@@ -28,6 +30,7 @@ public:
     bool begin() override;
     void setFontSize(qreal points) override;
     void setX(int twips) override;
+    int linesFor(const QString& text) const override;
     void printLine(const QString& text) override;
     // Waits for the printer, for a bounded time; send() does the same without waiting.
     bool end() override;
@@ -50,7 +53,9 @@ private:
     QString describe(FileInPlace::Problem problem) const;
     qreal toDevice(qreal twips) const;
     qreal lineWidthLeft() const;
-    void drawWithoutSpaceGlyphs(const QString& line, QPointF topLeft);
+    static QString settable(const QString& text);
+    int layOut(QTextLayout& layout) const;
+    void drawWithoutSpaceGlyphs(QGlyphRun run, QPointF topLeft);
 
     QString pdfFile_;
     std::unique_ptr<FileInPlace> file_;

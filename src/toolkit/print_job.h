@@ -21,6 +21,8 @@ public:
     // Prints one line of text, or an empty line; a line wider than the page wraps onto the
     // next line at a word boundary rather than running off the page.
     virtual void printLine(const QString& text) = 0;
+    // How many lines printLine(text) takes in the current size, the wrapped ones included.
+    virtual int linesFor(const QString& text) const = 0;
     // Sends the page. False, with error() saying why, when the job failed: then nothing
     // counts as printed.
     virtual bool end() = 0;

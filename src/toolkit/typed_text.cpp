@@ -52,13 +52,6 @@ bool readsRightToLeft(char32_t c)
     return direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN;
 }
 
-// Where the bidirectional algorithm starts a new paragraph, and a text box a new line.
-bool endsALine(char32_t c)
-{
-    return c == '\n' || c == '\r' || c == 0x0B || c == 0x0C || c == 0x1C || c == 0x1D ||
-           c == 0x1E || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
-
 // One character as the reader sees it, with at most four accents and a bounded length: the
 // rest of a stack of marks, or of a run of joined pieces, is dropped.
 QString tamed(QStringView character)
@@ -92,6 +85,12 @@ QString isolatedLine(const QString& line)
 }
 
 } // namespace
+
+bool endsALine(char32_t c)
+{
+    return c == '\n' || c == '\r' || c == 0x0B || c == 0x0C || c == 0x1C || c == 0x1D ||
+           c == 0x1E || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
 
 bool drawsNothing(char32_t c)
 {

@@ -9,6 +9,9 @@ class QFontMetricsF;
 // it safe to show without changing what a well-behaved text looks like.
 namespace toolkit {
 
+// True where the bidirectional algorithm starts a new paragraph, and a text box a new line.
+bool endsALine(char32_t c);
+
 // True for a character that puts no ink on the page: white space, format characters (the zero
 // width space and joiners, direction marks) and the letters that are blank by design (the
 // Hangul fillers, the Braille blank). Control characters such as NUL are not among them: they

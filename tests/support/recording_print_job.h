@@ -33,6 +33,10 @@ public:
         lines.append({points_, x_, text});
         x_ = 0;
     }
+    int linesFor(const QString& text) const override
+    {
+        return int(text.count(QLatin1Char('\n'))) + 1;
+    }
     bool end() override
     {
         if (failure_ == Failure::AtEnd)
