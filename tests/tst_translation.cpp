@@ -11,6 +11,7 @@
 #include "shell/mdi_tallowmere.h"
 #include "state/screen_flow.h"
 #include "support/answers.h"
+#include "support/pdf.h"
 #include "support/program.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
@@ -569,6 +570,8 @@ private slots:
     void diagramCaptionsStepAndAgree();
     void printedPageStaysOnOneSheet_data();
     void printedPageStaysOnOneSheet();
+    void printedPageCopiesOutLetterForLetter_data();
+    void printedPageCopiesOutLetterForLetter();
     void keyboardRoadInEachLanguage_data();
     void keyboardRoadInEachLanguage();
 
@@ -1018,6 +1021,38 @@ void TestTranslation::printedPageStaysOnOneSheet()
     const QStringList lines = text.split(QLatin1Char('\n'));
     QCOMPARE(std::count_if(lines.begin(), lines.end(), written), printedLines);
     QVERIFY(text.trimmed().endsWith(SummaryPage::tr("the Tallowmere.")));
+}
+
+void TestTranslation::printedPageCopiesOutLetterForLetter_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : shippedLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Copied out of the PDF, or searched in it, every line of the page reads as its letters: no
+// "fl" or "ff" comes out as one ligature character, so that "Pflanzen" is found.
+void TestTranslation::printedPageCopiesOutLetterForLetter()
+{
+    QFETCH(QString, language);
+    const InstalledTranslation translation(shippedQm(language));
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("page.pdf"));
+    toolkit::PdfPrintJob job(pdf);
+    QVERIFY(job.begin());
+    printSummary(job, QStringLiteral("Ann"), 3);
+    QVERIFY(job.end());
+
+    const QString text = pdfText(pdf, {QStringLiteral("-raw")}).simplified();
+    qsizetype at = 0;
+    for (const PageLine& line : SummaryPage::lines(SummaryPage::doneBy(QStringLiteral("Ann"), 3))) {
+        const QString words = line.text.simplified();
+        if (words.isEmpty())
+            continue;
+        const qsizetype found = text.indexOf(words, at);
+        QVERIFY2(found >= 0, qPrintable(QStringLiteral("'%1' in:\n%2").arg(words, text.mid(at))));
+        at = found + words.size();
+    }
 }
 
 void TestTranslation::keyboardRoadInEachLanguage_data()

@@ -78,6 +78,11 @@ bool PdfPrintJob::begin()
         return false;
     }
     font_ = painter_.font();
+    // A letter spacing of its own, even the natural 100 %, makes Qt set Latin letters without
+    // ligatures: the text layer then gives "Pflanzen" letter for letter rather than with one
+    // "fl" character, which a search of the page would not find. Scripts that need their joined
+    // forms, such as Arabic and Devanagari, keep them.
+    font_.setLetterSpacing(QFont::PercentageSpacing, 100);
     return true;
 }
 
