@@ -1,6 +1,5 @@
 // The start-up probe: the real program, started through the very function main() calls,
 // ended by the program's own End once the welcome screen has been painted for the first time.
-#include "app/process_start_hook.h"
 #include "app/startup.h"
 #include "first_paint.h"
 #include "shell/frm_intro.h"

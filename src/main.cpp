@@ -1,4 +1,3 @@
-#include "app/process_start_hook.h"
 #include "app/startup.h"
 
 int main(int argc, char** argv)

@@ -1,10 +1,8 @@
 #include "app/startup.h"
 #include "shell/frm_intro.h"
-#include "support/c_strings.h"
 #include "support/program.h"
 #include "support/text_file.h"
 #include "toolkit/fonts.h"
-#include "toolkit/helper_thread.h"
 #include "toolkit/picture_cache.h"
 #include "toolkit/pictures_ahead.h"
 #include "toolkit/surface.h"
@@ -14,13 +12,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
-#include <future>
 #include <optional>
-#include <pthread.h>
-#include <sched.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace toolkit;
 
@@ -48,12 +41,7 @@ private slots:
     void theFontConfigurationsThreadDrawsWhatIsLeft();
     void theWelcomeScreensLargeTextIsDrawn();
     void theFontConfigurationCanBeWaitedForFromAnyThread();
-    void theProcessStartBeginsTheLoadSaveForTerminalCommands_data();
-    void theProcessStartBeginsTheLoadSaveForTerminalCommands();
-    void theProcessStartMakesTheEnvironmentKnownBeforeLibcDoes();
-    void theLoadBegunAtTheProcessStartReadsTheUsersFontSettings();
-    void aHelperStartsAwayFromItsStartersProcessor();
-    void aHelperOfAProcessOnOneProcessorStaysThere();
+    void theProgramsFontConfigurationReadsTheUsersFontSettings();
 };
 
 // The start draws the first frame's pictures ahead, on the font configuration's thread and on
@@ -240,71 +228,9 @@ void TestStartPictures::theFontConfigurationCanBeWaitedForFromAnyThread()
     other.join();
 }
 
-void TestStartPictures::theProcessStartBeginsTheLoadSaveForTerminalCommands_data()
-{
-    QTest::addColumn<QStringList>("options");
-    QTest::addColumn<bool>("begun");
-    QTest::newRow("none") << QStringList{} << true;
-    QTest::newRow("quit after start") << QStringList{"--quit-after-start"} << true;
-    QTest::newRow("an option it does not know") << QStringList{"--helpful"} << true;
-    QTest::newRow("set the password") << QStringList{"--set-print-password", "--system"} << false;
-    QTest::newRow("help, after another") << QStringList{"--quit-after-start", "-h"} << false;
-    QTest::newRow("version") << QStringList{"--version"} << false;
-}
-
-// What the loader runs before the libraries are ready begins the load that the program then
-// takes over, once; a command that answers on the terminal gets none to wait for at its end.
-void TestStartPictures::theProcessStartBeginsTheLoadSaveForTerminalCommands()
-{
-    QFETCH(QStringList, options);
-    QFETCH(bool, begun);
-    tallowmere::test::CStrings argv(QStringList{"tallowmere"} + options);
-    // The user's own malloc setting, so this process's arenas stay as they are.
-    tallowmere::test::CStrings environment({"MALLOC_ARENA_MAX=8"});
-
-    tallowmere::beginAtProcessStart(argv.count(), argv.data(), environment.data());
-    const std::unique_ptr<FontConfigurationLoad> load = tallowmere::takeLoadBegunAtProcessStart();
-    QCOMPARE(bool(load), begun);
-    if (load)
-        load->wait();
-    QVERIFY(!tallowmere::takeLoadBegunAtProcessStart());
-}
-
-// The loader runs the program's hook before libc has set the environment and the program's
-// name. fontconfig reads them on the load's thread, which may run before libc sets them: it
-// would miss HOME and XDG_CONFIG_HOME, and with them a pupil's own fonts and the user's font
-// settings. Here the two are as libc leaves them until its start.
-void TestStartPictures::theProcessStartMakesTheEnvironmentKnownBeforeLibcDoes()
-{
-    char** const environmentBefore = environ;
-    char* const nameBefore = program_invocation_name;
-    char* const shortNameBefore = program_invocation_short_name;
-    tallowmere::test::CStrings argv({"/usr/bin/tallowmere"});
-    tallowmere::test::CStrings environment(
-        {"XDG_CONFIG_HOME=/home/pupil/.config", "MALLOC_ARENA_MAX=8"});
-    char notYetSet[] = "";
-    environ = nullptr;
-    program_invocation_name = program_invocation_short_name = notYetSet;
-
-    tallowmere::beginAtProcessStart(argv.count(), argv.data(), environment.data());
-    const QByteArray seen = qgetenv("XDG_CONFIG_HOME");
-    const QByteArray name = program_invocation_name;
-    const QByteArray shortName = program_invocation_short_name;
-    environ = environmentBefore;
-    program_invocation_name = nameBefore;
-    program_invocation_short_name = shortNameBefore;
-    const std::unique_ptr<FontConfigurationLoad> load = tallowmere::takeLoadBegunAtProcessStart();
-    QVERIFY(load);
-    load->wait();
-
-    QCOMPARE(seen, "/home/pupil/.config");
-    QCOMPARE(name, "/usr/bin/tallowmere");
-    QCOMPARE(shortName, "tallowmere");
-}
-
 // The real program reads the user's font settings: fontconfig's debugging output names each
 // file it reads.
-void TestStartPictures::theLoadBegunAtTheProcessStartReadsTheUsersFontSettings()
+void TestStartPictures::theProgramsFontConfigurationReadsTheUsersFontSettings()
 {
     QTemporaryDir home;
     QVERIFY(QDir(home.path()).mkpath(QStringLiteral("fontconfig")));
@@ -327,63 +253,6 @@ void TestStartPictures::theLoadBegunAtTheProcessStartReadsTheUsersFontSettings()
         QVERIFY2(said.contains(QStringLiteral("Loading config file from ") + settings),
                  qPrintable(QStringLiteral("start %1 did not read %2").arg(start).arg(settings)));
     }
-}
-
-namespace {
-
-cpu_set_t processorsOf(std::thread& thread)
-{
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    pthread_getaffinity_np(thread.native_handle(), sizeof set, &set);
-    return set;
-}
-
-// A helper that waits until told to end, so that its processors can be read.
-struct WaitingHelper {
-    std::promise<void> end;
-    std::thread thread = startHelperThread([done = end.get_future()] { done.wait(); });
-
-    ~WaitingHelper()
-    {
-        end.set_value();
-        thread.join();
-    }
-};
-
-} // namespace
-
-void TestStartPictures::aHelperStartsAwayFromItsStartersProcessor()
-{
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    QCOMPARE(sched_getaffinity(0, sizeof allowed, &allowed), 0);
-    if (CPU_COUNT(&allowed) < 2)
-        QSKIP("this process may run on one processor only");
-    WaitingHelper helper;
-    cpu_set_t helpers = processorsOf(helper.thread);
-    // One processor fewer, all of them the process's own.
-    QCOMPARE(CPU_COUNT(&helpers), CPU_COUNT(&allowed) - 1);
-    CPU_AND(&helpers, &helpers, &allowed);
-    QCOMPARE(CPU_COUNT(&helpers), CPU_COUNT(&allowed) - 1);
-}
-
-void TestStartPictures::aHelperOfAProcessOnOneProcessorStaysThere()
-{
-    cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    QCOMPARE(sched_getaffinity(0, sizeof allowed, &allowed), 0);
-    const int here = sched_getcpu();
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(here, &one);
-    QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0);
-    {
-        WaitingHelper helper;
-        const cpu_set_t helpers = processorsOf(helper.thread);
-        QVERIFY(CPU_EQUAL(&helpers, &one));
-    }
-    QCOMPARE(sched_setaffinity(0, sizeof allowed, &allowed), 0);
 }
 
 QTEST_MAIN(TestStartPictures)

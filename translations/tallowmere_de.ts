@@ -539,6 +539,10 @@ Kohlenstoff kreist und bildet </translation>
         <translation>Den Begrüßungsbildschirm öffnen und sofort beenden (um eine Installation zu prüfen).</translation>
     </message>
     <message>
+        <source>not enough memory to start</source>
+        <translation>nicht genug Speicher zum Starten</translation>
+    </message>
+    <message>
         <source>With --set-print-password: set it for every user of this computer (needs root).</source>
         <translation>Mit --set-print-password: für alle Benutzer dieses Computers setzen (braucht root).</translation>
     </message>

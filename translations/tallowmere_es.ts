@@ -538,6 +538,10 @@ carbono circula y tenemos: </translation>
         <translation>Abrir la pantalla de bienvenida y salir enseguida (para comprobar una instalación).</translation>
     </message>
     <message>
+        <source>not enough memory to start</source>
+        <translation>no hay memoria suficiente para iniciar</translation>
+    </message>
+    <message>
         <source>With --set-print-password: set it for every user of this computer (needs root).</source>
         <translation>Con --set-print-password: establecerla para todos los usuarios de este ordenador (requiere root).</translation>
     </message>

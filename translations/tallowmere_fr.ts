@@ -539,6 +539,10 @@ carbone circule et nous avons : </translation>
         <translation>Ouvrir l&apos;écran d&apos;accueil, puis quitter aussitôt (pour vérifier une installation).</translation>
     </message>
     <message>
+        <source>not enough memory to start</source>
+        <translation>pas assez de mémoire pour démarrer</translation>
+    </message>
+    <message>
         <source>With --set-print-password: set it for every user of this computer (needs root).</source>
         <translation>Avec --set-print-password : le définir pour tous les utilisateurs de cet ordinateur (il faut être root).</translation>
     </message>

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLibrary>
 #include <QLibraryInfo>
@@ -30,11 +31,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <malloc.h>
 #include <string_view>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
-#include <utility>
 
 namespace tallowmere {
 
@@ -85,36 +86,7 @@ QString displayProblem()
     return {};
 }
 
-bool userTunesArenas(const char* const* environment)
-{
-    for (const char* const* variable = environment; *variable; ++variable) {
-        const std::string_view setting(*variable);
-        if (setting.starts_with("MALLOC_ARENA_MAX=") ||
-            (setting.starts_with("GLIBC_TUNABLES=") && setting.find("arena_max") != setting.npos))
-            return true;
-    }
-    return false;
-}
-
-// The start-up helper (the font configuration, then the first frame's pictures) allocates from
-// an arena of its own beside the program's; the threads Qt starts later (the raster engine's
-// pool, the X event reader) share those two rather than each holding pages apart for the whole
-// run, unless the user tunes malloc. Read from the environment as given: before the libraries
-// are initialised, getenv() does not know it yet.
-void shareHelpersAllocationArena(const char* const* environment)
-{
-    if (!userTunesArenas(environment))
-        mallopt(M_ARENA_MAX, 2);
-}
-
-std::unique_ptr<toolkit::FontConfigurationLoad> beginLoad(const char* const* environment)
-{
-    shareHelpersAllocationArena(environment);
-    return std::make_unique<toolkit::FontConfigurationLoad>();
-}
-
 // Options that answer on the terminal and open no window, so need no display and no fonts.
-// Plain C++, as the process start asks it before Qt is ready.
 bool terminalOnly(int argc, const char* const* argv)
 {
     for (int i = 1; i < argc; ++i) {
@@ -126,22 +98,35 @@ bool terminalOnly(int argc, const char* const* argv)
     return false;
 }
 
-// Set only before main() runs, and taken on the program's thread.
-toolkit::FontConfigurationLoad* loadBegunAtProcessStart = nullptr;
+// The address space a start takes beyond what is mapped when main() begins, with room to spare:
+// the font configuration and its caches, the threads' stacks, the X connection's buffers and the
+// first frame's images came to some 60 MB at 3x.
+constexpr std::size_t startsAddressSpace = std::size_t(128) << 20;
 
-// The loader runs the process start's hook before libc's own start, which sets the environment
-// and the program's name. fontconfig reads both: HOME and the XDG folders lead it to the user's
-// own fonts and settings, and a rule may be written for one program. Where libc has not set
-// them yet, they are set here to what it sets a moment later.
-void setWhatLibcSetsAtItsStart(char** argv, char** environment)
+// fontconfig, like several of the libraries a start goes through, does not survive an
+// allocation it cannot get (it crashes in its parser), and Qt aborts with a page of advice:
+// whether the start's memory can be had is asked once, before any of them runs. Only the
+// address space is reserved, and given back at once.
+bool startHasMemory()
 {
-    if (!environ)
-        environ = environment;
-    if (argv[0] && program_invocation_name[0] == '\0') {
-        program_invocation_name = argv[0];
-        char* slash = std::strrchr(argv[0], '/');
-        program_invocation_short_name = slash ? slash + 1 : argv[0];
-    }
+    void* room = mmap(nullptr, startsAddressSpace, PROT_NONE,
+                      MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED)
+        return false;
+    munmap(room, startsAddressSpace);
+    return true;
+}
+
+// glibc sets 64 MB of address space aside for every thread's allocation arena, up to eight
+// arenas a processor: under a limit on the address space the arenas of Qt's painting threads
+// took what the next thread's stack needed, and the start hung. There, unless the user tunes
+// malloc, the threads share two arenas.
+void keepArenasWithinALimit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        !qEnvironmentVariableIsSet("MALLOC_ARENA_MAX"))
+        mallopt(M_ARENA_MAX, 2);
 }
 
 // What the first frame shows, and the program's icon at the sizes the X window system is handed
@@ -318,35 +303,84 @@ int runTerminalCommand(int argc, char** argv)
     return PrintPassword::setFromCommandLine(scope, STDIN_FILENO, messages);
 }
 
-} // namespace
-
-void beginAtProcessStart(int argc, char** argv, char** environment)
+// Said in one line where a start cannot get the memory it takes, in the user's language.
+int sayNotEnoughMemory(int argc, char** argv)
 {
-    if (loadBegunAtProcessStart || terminalOnly(argc, argv))
+    QCoreApplication app(argc, argv);
+    prepareApplicationNames();
+    installTranslations(chosenLocale());
+    const QString message = QCoreApplication::translate("main", "not enough memory to start");
+    std::fprintf(stderr, "tallowmere: %s\n", message.toLocal8Bit().constData());
+    return EXIT_FAILURE;
+}
+
+// Waits until the X server has carried out every request sent so far, the drawing of the
+// frame's image among them: the answer to a request comes after all those before it. libxcb is
+// already loaded by Qt's X platform.
+void waitForXServer()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
         return;
-    setWhatLibcSetsAtItsStart(argv, environment);
-    loadBegunAtProcessStart = beginLoad(environment).release();
+    struct Cookie {
+        unsigned int sequence;
+    };
+    using Ask = Cookie (*)(void* connection);
+    using Answer = void* (*)(void* connection, Cookie cookie, void** error);
+    QLibrary xcb(QStringLiteral("xcb"), 1);
+    const auto ask = reinterpret_cast<Ask>(xcb.resolve("xcb_get_input_focus"));
+    const auto answer = reinterpret_cast<Answer>(xcb.resolve("xcb_get_input_focus_reply"));
+    if (!ask || !answer)
+        return;
+    void* connection = x11->connection();
+    std::free(answer(connection, ask(connection), nullptr));
 }
 
-std::unique_ptr<toolkit::FontConfigurationLoad> takeLoadBegunAtProcessStart()
+// Ends the program once the welcome screen's first frame is on the screen: painted, handed to
+// the window system by the flush that follows the paint, and drawn.
+class QuitAfterFirstFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* intro = loadedScreen<FrmIntro>();
+        if (event->type() == QEvent::Paint && intro && watched == intro->client()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [] {
+                waitForXServer();
+                endProgram();
+            });
+        }
+        return false;
+    }
+};
+
+void quitAfterFirstFrame()
 {
-    return std::unique_ptr<toolkit::FontConfigurationLoad>(
-        std::exchange(loadBegunAtProcessStart, nullptr));
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new QuitAfterFirstFrame(app));
 }
+
+} // namespace
 
 int runTallowmere(int argc, char** argv)
 {
-    // Taken first, so that every way out below waits for it.
-    std::unique_ptr<toolkit::FontConfigurationLoad> fontConfiguration =
-        takeLoadBegunAtProcessStart();
     if (terminalOnly(argc, argv))
         return runTerminalCommand(argc, argv);
+    if (!startHasMemory())
+        return sayNotEnoughMemory(argc, argv);
+    keepArenasWithinALimit();
+    // Begun before anything else, so that the load runs beside everything up to the first
+    // layout. Until fontConfiguration->wait() nothing may ask for a font (no QFont metrics, no
+    // text drawn, no widget laid out); a way out before it leaves the load to end with the
+    // process rather than wait for it.
+    auto fontConfiguration = std::make_unique<toolkit::FontConfigurationLoad>();
     if (const QString problem = displayProblem(); !problem.isEmpty()) {
         std::fprintf(stderr, "tallowmere: %s\n", problem.toLocal8Bit().constData());
         return EXIT_FAILURE;
     }
-    if (!fontConfiguration)
-        fontConfiguration = beginLoad(environ);
     QApplication app(argc, argv);
     installTranslations(chosenLocale());
     prepareApplication();
@@ -356,9 +390,9 @@ int runTallowmere(int argc, char** argv)
     const qreal devicePixelRatio = QGuiApplication::primaryScreen()->devicePixelRatio();
     const toolkit::PicturesAhead welcomePictures(firstFramePictures(devicePixelRatio),
                                                  devicePixelRatio, fontConfiguration.get());
-    startTallowmere(fontConfiguration.get());
     if (options.parser.isSet(options.quitAfterStart))
-        QTimer::singleShot(0, &app, [] { endProgram(); });
+        quitAfterFirstFrame();
+    startTallowmere(fontConfiguration.get());
     return app.exec();
 }
 

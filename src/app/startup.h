@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 class QLocale;
 
 namespace toolkit {
@@ -33,16 +31,6 @@ void resetProgramState();
 // configuration still being read is waited for before the window is first laid out, and the
 // first frame's pictures are drawn meanwhile.
 void startTallowmere(const toolkit::FontConfigurationLoad* fontConfiguration = nullptr);
-
-// Begins loading the font configuration as the process starts. The program's executables run
-// it from their pre-initialisation array (process_start_hook.h), which the loader calls before any
-// library's own initialisation, so the load runs beside Qt's as well as beside the making of
-// the application object. It calls nothing of Qt's, which is not ready yet, and begins nothing
-// for an option that only answers on the terminal.
-void beginAtProcessStart(int argc, char** argv, char** environment);
-
-// The load begun as the process started, handed over once; null if none was begun.
-std::unique_ptr<toolkit::FontConfigurationLoad> takeLoadBegunAtProcessStart();
 
 // What main() does: the application, its start and its event loop.
 int runTallowmere(int argc, char** argv);

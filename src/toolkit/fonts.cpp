@@ -1,7 +1,5 @@
 #include "fonts.h"
 
-#include "helper_thread.h"
-
 #include <QGuiApplication>
 #include <QHash>
 #include <chrono>
@@ -65,39 +63,51 @@ ScaledFont scaledFrom(const QFont& wanted, const QFont& opened)
     return {opened, qreal(wanted.pixelSize()) / opened.pixelSize()};
 }
 
+// The thread's own share: what it hands over and what it is handed stay valid for it when the
+// load's owner has gone before the load ended.
+struct FontConfigurationLoad::Handover {
+    std::promise<void> done;
+    std::promise<std::function<void()>> next;
+};
+
 FontConfigurationLoad::FontConfigurationLoad()
-    : m_loaded(m_done.get_future().share()),
-      m_loading(startHelperThread([this, next = m_next.get_future()]() mutable {
+    : handover_(std::make_shared<Handover>()), loaded_(handover_->done.get_future().share()),
+      loading_([handover = handover_, next = handover_->next.get_future()]() mutable {
           FcInit();
-          m_done.set_value();
+          handover->done.set_value();
           if (const std::function<void()> work = next.get())
               work();
-      }))
+      })
 {
 }
 
 FontConfigurationLoad::~FontConfigurationLoad()
 {
-    if (!m_handedOn)
-        m_next.set_value({});
-    m_loading.join();
+    if (!handedOn_)
+        handover_->next.set_value({});
+    // Work handed on runs on its giver's objects and is waited for; a load nobody waited for is
+    // left to end with the process, which a start that ends with a message need not wait for.
+    if (handedOn_ || isLoaded())
+        loading_.join();
+    else
+        loading_.detach();
 }
 
 void FontConfigurationLoad::wait() const
 {
-    m_loaded.wait();
+    loaded_.wait();
 }
 
 bool FontConfigurationLoad::isLoaded() const
 {
-    return m_loaded.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return loaded_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void FontConfigurationLoad::then(std::function<void()> work)
 {
-    Q_ASSERT(!m_handedOn);
-    m_handedOn = true;
-    m_next.set_value(std::move(work));
+    Q_ASSERT(!handedOn_);
+    handedOn_ = true;
+    handover_->next.set_value(std::move(work));
 }
 
 FontSpec dialogFont()

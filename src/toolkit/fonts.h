@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <future>
+#include <memory>
 #include <thread>
 
 namespace toolkit {
@@ -45,9 +46,8 @@ ScaledFont scaledFrom(const QFont& wanted, const QFont& opened);
 // beside the thread.
 //
 // Once loaded, the thread runs the work handed to it with then() (drawing the first frame's
-// pictures). It is the first thread beside the program's to allocate, so it has the second of
-// the start's two allocation arenas to itself: a thread started later would be handed the
-// program's own arena, and the two would queue for every allocation.
+// pictures). A load still running when its owner goes is left to end with the process, so that
+// a start that ends with a message never waits for the fonts.
 class FontConfigurationLoad {
 public:
     FontConfigurationLoad();
@@ -61,11 +61,11 @@ public:
     void then(std::function<void()> work);
 
 private:
-    std::promise<void> m_done;
-    std::shared_future<void> m_loaded;
-    std::promise<std::function<void()>> m_next;
-    bool m_handedOn = false;
-    std::thread m_loading;
+    struct Handover;
+    std::shared_ptr<Handover> handover_;
+    std::shared_future<void> loaded_;
+    bool handedOn_ = false;
+    std::thread loading_;
 };
 
 // The font of standard buttons and frame captions on dialog screens.
