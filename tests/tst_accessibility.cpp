@@ -5,6 +5,8 @@
 #include "shell/frm_end.h"
 #include "shell/frm_intro.h"
 #include "shell/mdi_tallowmere.h"
+#include "state/happenings.h"
+#include "state/pupil_state.h"
 #include "state/screen_flow.h"
 #include "support/program.h"
 #include "toolkit/accessibility.h"
@@ -19,6 +21,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 using namespace tallowmere;
@@ -214,6 +217,21 @@ FrmWrongBlank* checkAfterTyping(const QStringList& words)
     return loadedScreen<FrmWrongBlank>();
 }
 
+// Presses a control as a screen reader does, then gives Qt the time its own press takes to
+// let the button up (a tenth of a second) and lets any click and deletion that follow run, as
+// they would inside the loop of the box or check that is running.
+void pressAsReader(QObject* control)
+{
+    spoken(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(150);
+}
+
+// One of the congratulations screen's buttons.
+using SmileyButton = toolkit::Command3D* FrmSmiley::*;
+
+// When the password's prompt, the "NO!" box and the password's check run.
+enum class PasswordStep { Prompt, No, Check };
+
 // A drawn item of the screen in front.
 using Finding = std::function<toolkit::Item*()>;
 
@@ -239,6 +257,10 @@ private slots:
     void screensAreReadAsWindowsOrDialogs();
     void theMainWindowsNewTitleIsTold();
     void menuBarCommandsRunAfterTheReadersPress();
+    void congratulationsTakesNoPressWhileThePasswordIsAsked_data();
+    void congratulationsTakesNoPressWhileThePasswordIsAsked();
+    void diagramTakesNoPressWhileItsCheckTells();
+    void aScreenUnloadedUnderABoxGoesOnlyOnceTheBoxIsAnswered();
 
     void feedbackTellsItsResult_data();
     void feedbackTellsItsResult();
@@ -446,6 +468,91 @@ void TestAccessibility::menuBarCommandsRunAfterTheReadersPress()
     QCOMPARE(program->dialogs.messages.size(), asked);
     Program::settle();
     QCOMPARE(program->dialogs.messages.size(), asked + 1);
+}
+
+void TestAccessibility::congratulationsTakesNoPressWhileThePasswordIsAsked_data()
+{
+    QTest::addColumn<PasswordStep>("step");
+    QTest::addColumn<SmileyButton>("button");
+    QTest::newRow("password box, Exit Program") << PasswordStep::Prompt << &FrmSmiley::Command3D3;
+    QTest::newRow("password box, Do it again") << PasswordStep::Prompt << &FrmSmiley::Command3D2;
+    QTest::newRow("NO! box, Exit Program") << PasswordStep::No << &FrmSmiley::Command3D3;
+    QTest::newRow("NO! box, Do it again") << PasswordStep::No << &FrmSmiley::Command3D2;
+    QTest::newRow("check, Exit Program") << PasswordStep::Check << &FrmSmiley::Command3D3;
+    QTest::newRow("check, Do it again") << PasswordStep::Check << &FrmSmiley::Command3D2;
+    QTest::newRow("check, Print Text") << PasswordStep::Check << &FrmSmiley::Command3D1;
+}
+
+void TestAccessibility::congratulationsTakesNoPressWhileThePasswordIsAsked()
+{
+    QFETCH(PasswordStep, step);
+    QFETCH(SmileyButton, button);
+    openWordFill();
+    gGoes = 2;
+    tell(Happening::AllAnswersRight);
+    Program::settle();
+    QPointer<FrmSmiley> smiley = &requireScreen<FrmSmiley>();
+    program->dialogs.type(QStringLiteral("not it"));
+    program->dialogs.answer(toolkit::Answer::Retry);
+    program->dialogs.type(QStringLiteral("QX7"));
+    QObject* pressed = (*smiley).*button;
+    int boxes = 0;
+    program->dialogs.whileShown = [&] {
+        const int box = boxes++;
+        if ((step == PasswordStep::Prompt && box == 0) || (step == PasswordStep::No && box == 1))
+            pressAsReader(pressed);
+        // The check of the second password runs right after its prompt, in a loop of its own.
+        if (step == PasswordStep::Check && box == 2)
+            QTimer::singleShot(0, pressed, [pressed] { pressAsReader(pressed); });
+    };
+    smiley->Command3D1->click();
+    QTRY_COMPARE(program->printed.size(), 1);
+    Program::settle();
+    QCOMPARE(boxes, 3);
+    QCOMPARE(program->dialogs.messages.size(), 1);
+    QVERIFY(program->dialogs.scriptUsedUp());
+    QCOMPARE(program->dialogs.unscripted, 0);
+    QCOMPARE(gGoes, 2);
+    QCOMPARE(toolkit::Screens::instance().state<FrmEnd>(), toolkit::ScreenState::Shown);
+    QCOMPARE(toolkit::Screens::instance().state<FrmAbout>(), toolkit::ScreenState::NotLoaded);
+    QVERIFY(!smiley);
+}
+
+void TestAccessibility::diagramTakesNoPressWhileItsCheckTells()
+{
+    FrmTallowmere& diagram = showScreen<FrmTallowmere>();
+    Program::settle();
+    const QString caption = diagram.lblCond->caption();
+    program->dialogs.whileShown = [&] {
+        // Pressed under the first box only: a second check would press again under its own.
+        if (program->dialogs.messages.size() > 1)
+            return;
+        pressAsReader(diagram.cmdCondens);
+        pressAsReader(diagram.mnuCheck);
+    };
+    diagram.mnuCheck->trigger();
+    Program::settle();
+    QCOMPARE(program->dialogs.messages.size(), 1);
+    QCOMPARE(diagram.lblCond->caption(), caption);
+    // Once the box is answered, the screen takes presses again.
+    pressAsReader(diagram.cmdCondens);
+    QVERIFY(diagram.lblCond->caption() != caption);
+}
+
+void TestAccessibility::aScreenUnloadedUnderABoxGoesOnlyOnceTheBoxIsAnswered()
+{
+    QPointer<FrmIntro> welcome = &requireScreen<FrmIntro>();
+    bool keptUnderTheBox = false;
+    program->dialogs.whileShown = [&] {
+        unloadScreen<FrmIntro>();
+        Program::settle();
+        keptUnderTheBox = welcome;
+    };
+    enterName(*program, QStringLiteral("Ann"), toolkit::Answer::No);
+    QVERIFY(keptUnderTheBox);
+    Program::settle();
+    QVERIFY(!welcome);
+    QCOMPARE(toolkit::Screens::instance().state<FrmIntro>(), toolkit::ScreenState::NotLoaded);
 }
 
 void TestAccessibility::feedbackTellsItsResult_data()

@@ -5,6 +5,7 @@
 #include "secret_prompt.h"
 #include "state/pupil_state.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/screens.h"
 
 #include <QCursor>
 #include <QDir>
@@ -120,6 +121,7 @@ std::optional<QByteArray> deriveWhileWindowsPaint(const QByteArray& password, co
     const std::unique_ptr<QThread> worker(QThread::create([&] { key = derive(); }));
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    const toolkit::Screens::Wait waiting;
     const InputBlocker blocked;
     worker->start();
     loop.exec();

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "form.h"
+#include "screens.h"
 #include "surface.h"
 
 #include <QAccessibleObject>
@@ -13,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
@@ -341,6 +343,11 @@ QAccessible::Role windowRole(const Form& form)
                                                                    : QAccessible::Dialog;
 }
 
+QString withoutAccessKeyMarks(const QString& caption)
+{
+    return QString(caption).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
 // A command that stands on a menu bar itself, with no menu under it. Qt runs such a command
 // inside the screen reader's request to press it, and a command that opens a message box would
 // keep the reader waiting for its answer until the box is closed; here it runs just after.
@@ -378,7 +385,7 @@ public:
             return {};
         switch (t) {
         case QAccessible::Name:
-            return QString(action_->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")));
+            return withoutAccessKeyMarks(action_->text());
         case QAccessible::Accelerator:
             return action_->shortcut().toString(QKeySequence::NativeText);
         default:
@@ -418,13 +425,92 @@ public:
     }
     void doAction(const QString& name) override
     {
-        if (name == pressAction() && action_ && action_->isEnabled())
-            QTimer::singleShot(0, action_, &QAction::trigger);
+        if (name != pressAction() || !takesPresses(action_))
+            return;
+        QTimer::singleShot(0, action_, [action = action_] {
+            if (takesPresses(action))
+                action->trigger();
+        });
     }
 
 private:
+    // A command of a screen's menu bar waits with the screen's buttons.
+    static bool takesPresses(const QAction* action)
+    {
+        return action && action->isEnabled() && !Screens::instance().waiting();
+    }
+
     QPointer<QAction> action_;
     QPointer<QMenuBar> bar_;
+};
+
+// A screen's button, read as Qt reads one, and pressed only when its screen takes presses: a
+// screen reader's request to press it runs outside the box or check that makes the screens
+// wait, so it has to be turned away here. The click comes just after the request, as the
+// menu bar's commands do, and finds out then whether the screens wait.
+class ScreenButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ScreenButtonAccessible(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text;
+        if (t == QAccessible::Name)
+            text = button()->accessibleName().isEmpty() ? withoutAccessKeyMarks(button()->text())
+                                                        : button()->accessibleName();
+        else if (t == QAccessible::Accelerator)
+            text = button()->shortcut().toString(QKeySequence::NativeText);
+        return text.isEmpty() ? QAccessibleWidget::text(t) : text;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        if (const auto* push = qobject_cast<const QPushButton*>(button()))
+            state.defaultButton = push->isDefault();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (button()->isEnabled())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        if (name == pressAction())
+            return {button()->shortcut().toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+            return;
+        }
+        if (!takesPresses(button()))
+            return;
+        QPointer<QAbstractButton> pressed = button();
+        QTimer::singleShot(0, pressed, [pressed] {
+            if (takesPresses(pressed))
+                pressed->click();
+        });
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(object()); }
+    static bool takesPresses(const QAbstractButton* button)
+    {
+        return button && button->isEnabled() && !Screens::instance().waiting();
+    }
 };
 
 class FormAccessible : public QAccessibleWidget {
@@ -446,6 +532,9 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object)
         return new SurfaceAccessible(surface);
     if (auto* form = qobject_cast<Form*>(object); form && form->isWindow())
         return new FormAccessible(form);
+    if (auto* button = qobject_cast<QAbstractButton*>(object);
+        button && (qobject_cast<Command3D*>(button) || qobject_cast<CommandButton*>(button)))
+        return new ScreenButtonAccessible(button);
     if (auto* action = qobject_cast<QAction*>(object)) {
         if (QMenuBar* bar = MenuBarCommandAccessible::barOf(*action))
             return new MenuBarCommandAccessible(action, bar);

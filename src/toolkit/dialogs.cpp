@@ -1,5 +1,7 @@
 #include "dialogs.h"
 
+#include "screens.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -123,12 +125,32 @@ void makeRoomForTitle(QMessageBox& box)
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+Dialogs& dialogsInPlace()
+{
+    static QtDialogs qtDialogs;
+    return replacementDialogs ? *replacementDialogs : qtDialogs;
+}
+
+class WaitingDialogs : public Dialogs {
+public:
+    Answer message(const Message& message) override
+    {
+        const Screens::Wait wait;
+        return dialogsInPlace().message(message);
+    }
+    QString input(const InputRequest& request) override
+    {
+        const Screens::Wait wait;
+        return dialogsInPlace().input(request);
+    }
+};
+
 } // namespace
 
 Dialogs& dialogs()
 {
-    static QtDialogs qtDialogs;
-    return replacementDialogs ? *replacementDialogs : qtDialogs;
+    static WaitingDialogs waitingDialogs;
+    return waitingDialogs;
 }
 
 void setDialogs(Dialogs* replacement)

@@ -34,7 +34,9 @@ public:
     virtual QString input(const InputRequest& request) = 0;
 };
 
-// The dialogs in force: Qt's unless a test has put its own in place.
+// The dialogs in force: Qt's unless a test has put its own in place. Every box is asked while
+// the screens wait (Screens::Wait): a box runs inside the handler that asks, and the screens
+// behind it must neither act nor go away until it is answered.
 Dialogs& dialogs();
 // Puts other dialogs in force (nullptr restores Qt's); the caller keeps ownership.
 void setDialogs(Dialogs* replacement);

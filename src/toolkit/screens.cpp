@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <utility>
 
 namespace toolkit {
 
@@ -49,11 +50,44 @@ void Screens::unload(Form* form)
     form->formUnload();
     form->hide();
     shown_.removeAll(form);
-    if (form->isDocument() && host_)
+    if (form->isDocument() && host_) {
         host_->removeDocument(form);
+        // The document's sub-window goes at once, and would take the screen with it.
+        if (waiting())
+            form->setParent(nullptr);
+    }
     if (hadTheKeyboard)
         handBackTheKeyboard(form);
-    form->deleteLater();
+    discard(form);
+}
+
+void Screens::discard(QWidget* window)
+{
+    if (waiting())
+        discardedWhileWaiting_.append(window);
+    else
+        window->deleteLater();
+}
+
+Screens::Wait::Wait()
+{
+    ++instance().waits_;
+}
+
+Screens::Wait::~Wait()
+{
+    instance().endWait();
+}
+
+void Screens::endWait()
+{
+    if (--waits_ > 0)
+        return;
+    const QList<QPointer<QWidget>> discarded = std::exchange(discardedWhileWaiting_, {});
+    for (QWidget* window : discarded) {
+        if (window)
+            window->deleteLater();
+    }
 }
 
 // Closing the window the pupil was typing in must not leave the keys with nowhere to go: the
@@ -85,14 +119,14 @@ void Screens::end()
     for (auto& [type, form] : forms_) {
         if (form) {
             form->hide();
-            form->deleteLater();
+            discard(form);
         }
     }
     forms_.clear();
     shown_.clear();
     if (host_) {
         host_->frame()->hide();
-        host_->frame()->deleteLater();
+        discard(host_->frame());
         host_ = nullptr;
     }
     if (endAction_)
@@ -114,6 +148,8 @@ void Screens::reset()
         delete form.data();
     forms_.clear();
     shown_.clear();
+    for (QWidget* window : std::exchange(discardedWhileWaiting_, {}))
+        delete window;
     if (host_)
         delete host_->frame();
     host_ = nullptr;

@@ -34,6 +34,19 @@ class Screens {
 public:
     static Screens& instance();
 
+    // While a message box, the input box or a check runs an event loop of its own inside a
+    // screen's handler, the screens wait: a press on one of their buttons is refused, whatever
+    // it comes from, and a screen unloaded meanwhile (or the main window, once the program
+    // ends) is deleted only when the last wait is over, never under the handler that waits.
+    class Wait {
+    public:
+        Wait();
+        ~Wait();
+        Wait(const Wait&) = delete;
+        Wait& operator=(const Wait&) = delete;
+    };
+    bool waiting() const { return waits_ > 0; }
+
     void setHost(DocumentHost* host) { host_ = host; }
     DocumentHost* host() const { return host_; }
     // What End does once every screen is closed; the program quits its event loop.
@@ -95,6 +108,9 @@ private:
     void adopt(std::type_index type, Form* form);
     void present(Form* form);
     void handBackTheKeyboard(const Form* closed);
+    // Deletes a window that is done with once no handler waits on a loop of its own.
+    void discard(QWidget* window);
+    void endWait();
     static ScreenState state(const Form* form);
 
     struct DrawnAhead {
@@ -108,6 +124,8 @@ private:
     QList<QPointer<QWidget>> shown_;
     DocumentHost* host_ = nullptr;
     std::function<void()> endAction_;
+    int waits_ = 0;
+    QList<QPointer<QWidget>> discardedWhileWaiting_;
 };
 
 } // namespace toolkit

@@ -11,7 +11,9 @@ of the word fill ever goes out.
 Usage: road.py PROGRAM. Exits 77 (skipped) when no display, bus or AT-SPI client can be had.
 """
 
+import base64
 import ctypes
+import hashlib
 import importlib.util
 import os
 import re
@@ -24,6 +26,9 @@ import time
 
 SKIP = 77
 PASSWORD = "QX7"
+WRONG_PASSWORD = "QX8"
+# About a second of the key's derivation.
+CHECK_ITERATIONS = 4000000
 PUPIL = "Ada and Ben"
 # The words the blanks hide, in tab order.
 ANSWERS = ["plants", "photosynthesis", "water", "glucose", "animals", "plants", "carbon",
@@ -52,6 +57,15 @@ LISTENED = ("object:property-change:accessible-name",
 WINDOW_ROLES = ("frame", "dialog", "alert", "internal frame")
 # Nothing waits longer than this; it only keeps a broken program from hanging the suite.
 PATIENCE = 10.0
+
+
+def slow_password_hash():
+    """The road's own password, hashed with so many iterations that its check lasts long enough
+    for a reader to press the buttons behind it."""
+    salt = os.urandom(16)
+    key = hashlib.pbkdf2_hmac("sha256", PASSWORD.encode(), salt, CHECK_ITERATIONS)
+    return "pbkdf2-sha256$%d$%s$%s" % (CHECK_ITERATIONS, base64.b64encode(salt).decode(),
+                                        base64.b64encode(key).decode())
 
 
 class Skip(Exception):
@@ -163,7 +177,7 @@ class Desktop:
         os.makedirs(os.path.join(config, "Zelbrook"))
         page = os.path.join(self.folder, "page.pdf")
         with open(os.path.join(config, "Zelbrook", "tallowmere.ini"), "w") as ini:
-            ini.write("[print]\nto-file=%s\n" % page)
+            ini.write("[print]\nto-file=%s\npassword=%s\n" % (page, slow_password_hash()))
         return config, page
 
     def stop(self):
@@ -208,12 +222,13 @@ class Heard:
 
 
 class Reader:
-    def __init__(self, pid):
+    def __init__(self, process):
         import pyatspi
         from gi.repository import GLib
         self.pyatspi = pyatspi
         self.context = GLib.MainContext.default()
-        self.pid = pid
+        self.process = process
+        self.pid = process.pid
         self.heard = []
         self.app = None
         self.listener = lambda event: self.heard.append(Heard(event))
@@ -507,12 +522,42 @@ def congratulations(reader, main):
     window = press_and_open(reader, main, "Check Your Answers", "dialog", "Congratulations!",
                             "Print Text")
     reader.press("push button", "Print Text", window)
+    return window
 
 
-def password(reader, page):
-    window = reader.wait_for("the password box", lambda: next(
+def presses_wait(reader, screen, box_name):
+    """While a box or the password's check runs, the screen behind it takes no press: it
+    neither leaves nor goes away under the box."""
+    for button in ("Exit Program", "Do it again"):
+        reader.press("push button", button, screen)
+    reader.pump(0.3)
+    check(reader.process.poll() is None,
+          "the program ended (%s) on presses behind %s" % (reader.process.returncode, box_name))
+    check(reader.showing(screen) and screen.name == "Congratulations!",
+          "the congratulations screen went away behind " + box_name)
+
+
+def password_box(reader):
+    return reader.wait_for("the password box", lambda: next(
         (w for w in reader.windows() if w.getRoleName() == "dialog" and w.name == "Tallowmere"),
         None))
+
+
+def wrong_password(reader, smiley):
+    presses_wait(reader, smiley, "the password box")
+    window = password_box(reader)
+    reader.wait_for("the focus in the password field", lambda: (
+        lambda f: f if f is not None and f.getRoleName() == "password text" else None)(
+            reader.focused()))
+    reader.type_text(WRONG_PASSWORD)
+    reader.press("push button", "OK", window)
+    no = expect_window(reader, "alert", "NO!")
+    presses_wait(reader, smiley, "the NO! box")
+    reader.press("push button", "Retry", no)
+
+
+def password(reader, page, smiley):
+    window = password_box(reader)
     field = reader.wait_for("the focus in the password field", lambda: (
         lambda f: f if f is not None and f.getRoleName() == "password text" else None)(
             reader.focused()))
@@ -529,6 +574,9 @@ def password(reader, page):
     check(not leaks, "the password goes out on the bus: %s" % leaks)
     mark = len(reader.heard)
     reader.press("push button", "OK", window)
+    # The box has closed and the key is being derived.
+    reader.pump(0.15)
+    presses_wait(reader, smiley, "the password's check")
     end = expect_window(reader, "dialog", "Well Done!")
     expect_opened(reader, mark, "Well Done!")
     check(os.path.getsize(page) > 0, "nothing was printed into " + page)
@@ -559,7 +607,7 @@ def walk_the_road(desktop, program):
                XDG_CONFIG_HOME=config, XDG_CONFIG_DIRS=os.path.join(desktop.folder, "system"),
                LANGUAGE="en", LC_ALL="C.UTF-8")
     app = desktop.start([program], env=env)
-    reader = Reader(app.pid)
+    reader = Reader(app)
     reader.connect()
     try:
         walk(reader, page)
@@ -583,8 +631,9 @@ def walk(reader, page):
     fill_blanks(reader, main, range(1, 5))
     feedback(reader, main)
     fill_blanks(reader, main, range(5, 14))
-    congratulations(reader, main)
-    end = password(reader, page)
+    smiley = congratulations(reader, main)
+    wrong_password(reader, smiley)
+    end = password(reader, page, smiley)
     end_and_exit(reader, end)
     nothing_secret_went_out(reader)
 
