@@ -10,6 +10,7 @@
 #include "support/pdf.h"
 #include "support/printing.h"
 #include "support/program.h"
+#include "support/pupil_settings.h"
 #include "toolkit/pdf_print_job.h"
 #include "wordfill/frm_fill.h"
 #include "wordfill/frm_wrong_blank.h"
@@ -103,8 +104,8 @@ FrmSmiley& congratulationsFor(Program& program, const QString& names)
 // The delivered password, hashed quickly: the check is the same, only cheaper to run often.
 void quickPassword()
 {
-    QSettings settings = PrintPassword::settings();
-    settings.setValue(QLatin1String(PrintPassword::settingKey),
+    QSettings settings = pupilSettings();
+    settings.setValue(QLatin1String(tallowmere::setting::password),
                       PrintPassword::encode(deliveredPassword, 1));
     settings.sync();
 }
@@ -798,11 +799,11 @@ void TestBadInput::settings()
     QFETCH(QString, setting);
     QFETCH(bool, printed);
     Program program;
-    const QString userFile = PrintPassword::settings(QSettings::UserScope).fileName();
-    const QString schoolFile = PrintPassword::settings(QSettings::SystemScope).fileName();
+    const QString userFile = tallowmere::pupilSettingsPath();
+    const QString schoolFile = tallowmere::schoolSettingsPath();
     const auto setTo = [](const QString& value) {
-        QSettings s = PrintPassword::settings();
-        s.setValue(QLatin1String(PrintPassword::settingKey), value);
+        QSettings s = pupilSettings();
+        s.setValue(QLatin1String(tallowmere::setting::password), value);
         s.sync();
     };
     if (setting == QLatin1String("user file unreadable"))
@@ -922,7 +923,7 @@ void TestBadInput::printerFailures()
             file = folder.path();
         else if (printer == QLatin1String("limited"))
             file = folder.filePath(QStringLiteral("summary.pdf"));
-        QSettings s = PrintPassword::settings();
+        QSettings s = pupilSettings();
         s.setValue(QStringLiteral("print/to-file"), file);
         s.sync();
         toolkit::setPrintJobFactory(configuredPrintJob);

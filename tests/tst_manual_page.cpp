@@ -1,5 +1,7 @@
-// The manual page keeps up with the program: every option that --help prints and every
-// setting the program reads has its entry, and man renders the page without a complaint.
+// The manual page and the packaged school file keep up with the program: every option that
+// --help prints and every setting of the program's table has its entry, in its section, and
+// nothing more; man renders the page without a complaint.
+#include "state/settings_table.h"
 #include "support/text_file.h"
 
 #include <QDirIterator>
@@ -30,6 +32,56 @@ QString asRoff(const QString& text)
     return QString(text).replace(QLatin1Char('-'), QLatin1String("\\-"));
 }
 
+// A setting as the page and the packaged file group it: "[print] password".
+QString sectionAndName(const QString& key)
+{
+    return tallowmere::settingAsWritten(key);
+}
+
+// The settings the page describes, "[section] name" each: the entries of the SETTINGS section's
+// subsections, one a section.
+QStringList settingsOnThePage(const QString& page)
+{
+    const qsizetype start = page.indexOf(QLatin1String("\n.SH SETTINGS\n"));
+    const qsizetype end = page.indexOf(QLatin1String("\n.SH "), start + 1);
+    QStringList settings;
+    QString section;
+    const QStringList lines = page.mid(start, end - start).split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        if (lines[i].startsWith(QLatin1String(".SS ")))
+            section = lines[i].mid(4).remove(QLatin1Char('"'));
+        else if (lines[i] == QLatin1String(".TP") && lines[i + 1].startsWith(QLatin1String(".B ")))
+            settings << QStringLiteral("%1 %2").arg(section,
+                                                    lines[i + 1].mid(3).remove(QLatin1Char('\\')));
+    }
+    return settings;
+}
+
+// The settings the packaged school file describes in its comments: "; [section]" opens a
+// section, "; name:" begins a setting's paragraph.
+QStringList settingsInThePackagedFile(const QString& file)
+{
+    static const QRegularExpression sectionLine(QStringLiteral("^; (\\[[\\w]+\\])$"));
+    static const QRegularExpression settingLine(QStringLiteral("^; ([\\w-]+):"));
+    QStringList settings;
+    QString section;
+    for (const QString& line : file.split(QLatin1Char('\n'))) {
+        if (const auto opens = sectionLine.match(line); opens.hasMatch())
+            section = opens.captured(1);
+        else if (const auto setting = settingLine.match(line); setting.hasMatch())
+            settings << QStringLiteral("%1 %2").arg(section, setting.captured(1));
+    }
+    return settings;
+}
+
+QStringList tableSettings()
+{
+    QStringList settings;
+    for (const tallowmere::SettingRow& row : tallowmere::settingsTable())
+        settings << sectionAndName(QLatin1String(row.key));
+    return settings;
+}
+
 bool hasEntry(const QStringList& tags, const QString& name)
 {
     const QRegularExpression word(
@@ -45,7 +97,6 @@ class TestManualPage : public QObject {
 
     QString page;
     QStringList helpOptions;
-    QStringList settingKeys;
 
 private slots:
     void initTestCase()
@@ -64,34 +115,77 @@ private slots:
         for (auto it = option.globalMatch(text); it.hasNext();)
             helpOptions << it.next().captured(1).split(QStringLiteral(", "));
         QVERIFY2(helpOptions.contains(QStringLiteral("--quit-after-start")), qPrintable(text));
-
-        const QRegularExpression key(QStringLiteral("\"print/([\\w-]+)\""));
-        QDirIterator sources(QStringLiteral(TALLOWMERE_SOURCES), {QStringLiteral("*.cpp")},
-                             QDir::Files, QDirIterator::Subdirectories);
-        while (sources.hasNext()) {
-            const QString source = readTextFile(sources.next());
-            for (auto it = key.globalMatch(source); it.hasNext();)
-                settingKeys << it.next().captured(1);
-        }
-        settingKeys.removeDuplicates();
-        QVERIFY(settingKeys.contains(QStringLiteral("password")));
     }
 
-    // One row for each option of --help and each setting of the [print] section.
-    void everyNameHasAnEntry_data()
+    // One row for each option of --help.
+    void everyOptionHasAnEntry_data()
     {
         QTest::addColumn<QString>("name");
         for (const QString& option : std::as_const(helpOptions))
             QTest::newRow(qPrintable(option)) << option;
-        for (const QString& key : std::as_const(settingKeys))
-            QTest::newRow(qPrintable(QStringLiteral("print/") + key)) << key;
     }
 
-    void everyNameHasAnEntry()
+    void everyOptionHasAnEntry()
     {
         QFETCH(QString, name);
         QVERIFY2(hasEntry(entryTags(page), name),
                  qPrintable(QStringLiteral("tallowmere.1 has no entry for %1").arg(name)));
+    }
+
+    // One row for each setting of the table, in each of the two places that describe them.
+    void everySettingIsDescribed_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("setting");
+        for (const QString& setting : tableSettings()) {
+            QTest::addRow("tallowmere.1, %s", qPrintable(setting)) << "page" << setting;
+            QTest::addRow("tallowmere.ini, %s", qPrintable(setting)) << "file" << setting;
+        }
+    }
+
+    void everySettingIsDescribed()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, setting);
+        const QStringList described =
+            place == QLatin1String("page")
+                ? settingsOnThePage(page)
+                : settingsInThePackagedFile(readTextFile(QStringLiteral(TALLOWMERE_SCHOOL_FILE)));
+        QVERIFY2(described.contains(setting),
+                 qPrintable(QStringLiteral("not described, in its section: %1 (only %2)")
+                                .arg(setting, described.join(QStringLiteral(", ")))));
+    }
+
+    // What the page and the packaged file describe is what the program knows, and the page
+    // names every section the settings have.
+    void nothingButTheTableIsDescribed()
+    {
+        const QStringList known = tableSettings();
+        const QStringList inFile =
+            settingsInThePackagedFile(readTextFile(QStringLiteral(TALLOWMERE_SCHOOL_FILE)));
+        for (const QString& setting : settingsOnThePage(page) + inFile)
+            QVERIFY2(known.contains(setting), qPrintable(setting));
+        QStringList sections;
+        for (const QString& setting : known)
+            sections << setting.section(QLatin1Char(' '), 0, 0);
+        sections.removeDuplicates();
+        const QString settingsSection = page.mid(page.indexOf(QLatin1String(".SH SETTINGS")));
+        const QStringList counts{"no", "one", "two", "three", "four", "five"};
+        QVERIFY(settingsSection.contains(
+            QStringLiteral("each with %1 sections").arg(counts.value(sections.size()))));
+        for (const QString& section : std::as_const(sections))
+            QVERIFY2(settingsSection.contains(QStringLiteral(".SS ") + section),
+                     qPrintable(section));
+    }
+
+    // The packaged file sets nothing: every setting stands commented out, and the program reads
+    // it without a complaint.
+    void packagedSchoolFileSetsNothing()
+    {
+        const tallowmere::SettingsFile file = tallowmere::SettingsFile::read(
+            QStringLiteral(TALLOWMERE_SCHOOL_FILE), tallowmere::SetBy::School);
+        QCOMPARE(file.problems, QStringList());
+        QCOMPARE(file.values, (QMap<QString, QString>()));
     }
 
     void manRendersItWithoutWarnings()

@@ -8,6 +8,8 @@
 #include "state/screen_flow.h"
 #include "support/c_strings.h"
 #include "support/program.h"
+#include "support/pupil_settings.h"
+#include "support/school_settings.h"
 #include "wordfill/frm_fill.h"
 
 #include <QDateTime>
@@ -82,13 +84,14 @@ struct Finished {
     QString said;
 };
 
-// The real program's --set-print-password, fed from a pipe.
-Finished runSetPassword(const QProcessEnvironment& env, const QByteArray& input,
-                        const QStringList& more = {}, mode_t umaskForChild = 022)
+// The real program's --set-print-password, fed from a pipe, with the test's school settings.
+Finished runSetPassword(const SchoolSettings& school, const QProcessEnvironment& env,
+                        const QByteArray& input, const QStringList& more = {},
+                        mode_t umaskForChild = 022)
 {
     QProcess teacher;
     teacher.setProcessEnvironment(env);
-    teacher.setChildProcessModifier([umaskForChild] { umask(umaskForChild); });
+    school.giveTo(teacher, [umaskForChild] { umask(umaskForChild); });
     teacher.start(QStringLiteral(TALLOWMERE_BINARY),
                   QStringList{QStringLiteral("--set-print-password")} + more);
     if (!teacher.waitForStarted())
@@ -111,18 +114,22 @@ template <typename Condition> bool waitUntil(Condition holds)
     return false;
 }
 
-// The real program's --set-print-password in a terminal of its own, as a teacher runs it.
+// The real program's --set-print-password in a terminal of its own, as a teacher runs it, with
+// the test's school settings.
 class HiddenPrompt {
 public:
-    explicit HiddenPrompt(const QStringList& environment)
+    HiddenPrompt(const SchoolSettings& school, const QStringList& environment)
     {
         test::CStrings envp(environment);
         QByteArray binary(TALLOWMERE_BINARY);
         QByteArray option("--set-print-password");
         char* argv[] = {binary.data(), option.data(), nullptr};
         child = forkpty(&master, nullptr, nullptr, nullptr);
-        if (child == 0)
+        if (child == 0) {
+            if (!school.enterInChild())
+                _exit(125);
             runAsAShellDoes(argv, envp.data());
+        }
         if (child > 0)
             terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
     }
@@ -231,6 +238,13 @@ private slots:
 
     void settingsFiles_data();
     void settingsFiles();
+    void settingsFileThatIsNoPlainFile_data();
+    void settingsFileThatIsNoPlainFile();
+    void schoolSettingsComeFromTheirFixedPlace_data();
+    void schoolSettingsComeFromTheirFixedPlace();
+    void problemsAreToldAtStart_data();
+    void problemsAreToldAtStart();
+    void damagedSettingsAreToldBeforeThePassword();
     void passwordLineRewritten_data();
     void passwordLineRewritten();
 
@@ -250,7 +264,7 @@ private:
     QProcessEnvironment environment() const;
 
     QTemporaryDir userConfig;
-    QTemporaryDir systemConfig;
+    SchoolSettings school;
     QString schoolHash;
     QString userHash;
 };
@@ -259,8 +273,6 @@ void TestPrintPassword::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Zelbrook"));
     QCoreApplication::setApplicationName(QStringLiteral("tallowmere"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userConfig.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, systemConfig.path());
     // Quick to check: the count does not change what is compared.
     schoolHash = PrintPassword::encode(schoolPassword, 1);
     userHash = PrintPassword::encode(userPassword, 1);
@@ -270,15 +282,18 @@ void TestPrintPassword::initTestCase()
 void TestPrintPassword::init()
 {
     QFile::remove(settingsFileIn(userConfig.path()));
-    QFile::remove(settingsFileIn(systemConfig.path()));
+    // Set before every test: a test that starts the whole program leaves them to its own.
+    tallowmere::usePupilSettingsFile(settingsFileIn(userConfig.path()));
+    school.use();
+    QVERIFY(school.write({}));
 }
 
-// The program run by a teacher, with both settings files where this test keeps them.
+// The program run by a teacher, with the user's settings file where this test keeps it (the
+// school's is given to the child in the system's place).
 QProcessEnvironment TestPrintPassword::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), userConfig.path());
-    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), systemConfig.path());
     return env;
 }
 
@@ -334,7 +349,23 @@ void TestPrintPassword::settingsFiles_data()
         << "\"[print] Password\"";
     QTest::newRow("a key outside any section")
         << QByteArray("password=$SCHOOL\n") << none << delivered << Check::SettingDamaged
-        << "\"password\"";
+        << "\"[General] password\" is not known (did you mean \"[print] password\"?)";
+    QTest::newRow("a misspelt key beside a sound password")
+        << QByteArray("[print]\npassword=$SCHOOL\nto-folders=/srv/results\n") << none
+        << schoolPassword << Check::SettingDamaged << "\"[print] to-folders\" is not known";
+    QTest::newRow("the language's name in the wrong case")
+        << none << QByteArray("[General]\nLanguage=fr\n") << delivered << Check::SettingDamaged
+        << "\"[General] Language\" is not known; names are case-sensitive (did you mean "
+           "\"[General] language\"?)";
+    QTest::newRow("the hidden shortcuts neither on nor off")
+        << QByteArray("[General]\nhidden-shortcuts=no\n") << none << delivered
+        << Check::SettingDamaged << "\"[General] hidden-shortcuts\" is damaged";
+    QTest::newRow("the hidden shortcuts in a user's file")
+        << none << QByteArray("[General]\nhidden-shortcuts=true\n") << delivered
+        << Check::SettingDamaged << "\"[General] hidden-shortcuts\" counts only in the school's";
+    QTest::newRow("the hidden shortcuts switched off by the school")
+        << QByteArray("[General]\nhidden-shortcuts=false\n") << none << delivered << Check::Right
+        << "";
     QTest::newRow("an unknown key beside a sound password")
         << QByteArray("[print]\npassword=$SCHOOL\nprinter=Room 4\n") << none << schoolPassword
         << Check::SettingDamaged << "\"[print] printer\"";
@@ -360,7 +391,7 @@ void TestPrintPassword::settingsFiles()
         return text.replace("$SCHOOL", schoolHash.toLatin1()).replace("$USER", userHash.toLatin1());
     };
     if (!school.isNull())
-        writeFile(settingsFileIn(systemConfig.path()), place(school));
+        writeFile(this->school.file(), place(school));
     if (!user.isNull())
         writeFile(settingsFileIn(userConfig.path()), place(user));
 
@@ -373,6 +404,158 @@ void TestPrintPassword::settingsFiles()
     QVERIFY2(problems.contains(told), qPrintable(problems));
     QVERIFY(problems.contains(QLatin1String("tallowmere.ini")));
     QVERIFY(!problems.contains(schoolHash.section(QLatin1Char('$'), 3)));
+}
+
+void TestPrintPassword::settingsFileThatIsNoPlainFile_data()
+{
+    QTest::addColumn<bool>("schools");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("told");
+    for (const bool schools : {true, false}) {
+        const char* whose = schools ? "the school's" : "the user's";
+        QTest::addRow("%s, a FIFO", whose) << schools << "fifo"
+                                           << "is not a plain file";
+        QTest::addRow("%s, a folder", whose) << schools << "folder"
+                                             << "is not a plain file";
+        QTest::addRow("%s, a link to a FIFO", whose) << schools << "link to fifo"
+                                                     << "is not a plain file";
+        QTest::addRow("%s, a link to a device", whose) << schools << "link to device"
+                                                       << "is not a plain file";
+        QTest::addRow("%s, a link to nothing", whose) << schools << "dangling link"
+                                                      << "cannot be read";
+    }
+}
+
+// A settings file that is not a plain file is damaged, and told as such at once: it is never
+// opened, since reading a FIFO or a device could wait for ever.
+void TestPrintPassword::settingsFileThatIsNoPlainFile()
+{
+    QFETCH(bool, schools);
+    QFETCH(QString, kind);
+    QFETCH(QString, told);
+    const QString path = schools ? school.file() : settingsFileIn(userConfig.path());
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QTemporaryDir elsewhere;
+    const QString fifo = elsewhere.filePath(QStringLiteral("fifo"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == QLatin1String("link to fifo"))
+        QVERIFY(QFile::link(fifo, path));
+    else if (kind == QLatin1String("link to device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    else
+        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("gone")), path));
+
+    QCOMPARE(PrintPassword::check(QStringLiteral("QX7")), Check::SettingDamaged);
+    const QString problems = PrintPassword::settingsProblems().join(QLatin1Char('\n'));
+    QVERIFY2(problems.contains(path + QLatin1Char(' ') + told), qPrintable(problems));
+    if (kind == QLatin1String("folder"))
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
+void TestPrintPassword::schoolSettingsComeFromTheirFixedPlace_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::newRow("as it is") << QStringList{};
+    QTest::newRow("XDG_CONFIG_DIRS elsewhere") << QStringList{"XDG_CONFIG_DIRS=/nonexistent"};
+    QTest::newRow("XDG_CONFIG_DIRS empty") << QStringList{"XDG_CONFIG_DIRS="};
+    QTest::newRow("XDG_CONFIG_DIRS at the user's own folder")
+        << QStringList{"XDG_CONFIG_DIRS=$USER_CONFIG"};
+}
+
+// The school's file is read from its one place whatever the environment says: a pupil who
+// points XDG_CONFIG_DIRS elsewhere can neither print with the delivered password nor set a
+// password of their own, and the school's other settings stay in force.
+void TestPrintPassword::schoolSettingsComeFromTheirFixedPlace()
+{
+    QFETCH(QStringList, environment);
+    if (const QString why = SchoolSettings::whyChildrenCannotSeeIt(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    QVERIFY(school.write("[print]\npassword=" + schoolHash.toLatin1() + "\n"));
+    QProcessEnvironment env = this->environment();
+    for (QString variable : environment) {
+        variable.replace(QLatin1String("$USER_CONFIG"), userConfig.path());
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    }
+    const Finished done = runSetPassword(school, env, slowestPassword.toUtf8() + "\n");
+    QCOMPARE(done.exitCode, 1);
+    QVERIFY2(done.said.contains(QLatin1String("is in force")), qPrintable(done.said));
+    QVERIFY(!QFile::exists(settingsFileIn(userConfig.path())));
+}
+
+void TestPrintPassword::problemsAreToldAtStart_data()
+{
+    QTest::addColumn<bool>("schools");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the school's misspelt key")
+        << true << QByteArray("[print]\nto-folders=/srv/results\n") << "\"[print] to-folders\"";
+    QTest::newRow("the user's language in the wrong case")
+        << false << QByteArray("[General]\nLanguage=fr\n") << "\"[General] Language\"";
+    QTest::newRow("the user's settings file a FIFO") << false << QByteArray() << "not a plain file";
+}
+
+// The real program tells a settings problem as it starts, naming the file and the setting (on
+// standard error, and in a box that --quit-after-start closes), rather than when a page is to be
+// printed; and a settings file that is a FIFO does not hold the start.
+void TestPrintPassword::problemsAreToldAtStart()
+{
+    QFETCH(bool, schools);
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, told);
+    if (const QString why = SchoolSettings::whyChildrenCannotSeeIt(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    const QString user = settingsFileIn(userConfig.path());
+    if (schools) {
+        QVERIFY(school.write(settings));
+    } else if (settings.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(user).path()));
+        QCOMPARE(mkfifo(QFile::encodeName(user).constData(), 0600), 0);
+    } else {
+        writeFile(user, settings);
+    }
+    QProcess program;
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    school.giveTo(program);
+    program.start(QStringLiteral(TALLOWMERE_BINARY), {QStringLiteral("--quit-after-start")});
+    const bool ended = program.waitForFinished(60000);
+    QFile::remove(user);
+    QVERIFY2(ended, "the start hangs");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(said.contains(told), qPrintable(said));
+    QVERIFY2(said.contains(schools ? QStringLiteral(TALLOWMERE_SCHOOL_SETTINGS) : user),
+             qPrintable(said));
+}
+
+// A damaged setting is told when Print Text is pressed, before anyone types a password that
+// could not be checked, in words that name the setting.
+void TestPrintPassword::damagedSettingsAreToldBeforeThePassword()
+{
+    Program program;
+    QVERIFY(program.school.write("[print]\nto-folders=/srv/results\n"));
+    reportSettingsProblems();
+    QCOMPARE(program.dialogs.messages.size(), 1);
+    QVERIFY2(
+        program.dialogs.messages.first().text.contains(QLatin1String("\"[print] to-folders\"")),
+        qPrintable(program.dialogs.messages.first().text));
+
+    program.dialogs.messages.clear();
+    QVERIFY(!askForPrintingPassword());
+    QCOMPARE(program.dialogs.inputs.size(), 0);
+    QCOMPARE(program.dialogs.messages.size(), 1);
+    const toolkit::Message& told = program.dialogs.messages.first();
+    QCOMPARE(told.icon, toolkit::Icon::Stop);
+    QVERIFY2(told.text.contains(QLatin1String("\"[print] to-folders\" is not known")),
+             qPrintable(told.text));
+    QVERIFY(!told.text.contains(QLatin1String("password setting is damaged")));
 }
 
 void TestPrintPassword::passwordLineRewritten_data()
@@ -416,13 +599,15 @@ void TestPrintPassword::passwordLineRewritten()
 
     writeFile(settingsFileIn(userConfig.path()), rewritten);
     QSettings s(settingsFileIn(userConfig.path()), QSettings::IniFormat);
-    QCOMPARE(s.value(QLatin1String(PrintPassword::settingKey)).toString(), userHash);
+    QCOMPARE(s.value(QLatin1String(tallowmere::setting::password)).toString(), userHash);
 }
 
 // --set-print-password changes the one line, keeps every other byte and the file's mode, and
 // replaces the file whole.
 void TestPrintPassword::setKeepsTheRestOfTheFile()
 {
+    if (const QString why = SchoolSettings::whyChildrenCannotSeeIt(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     const QString path = settingsFileIn(userConfig.path());
     const QByteArray head = "; Kept by Mr Ames.\r\n[print]\r\n";
     const QByteArray tail = "\r\n# the printer in room 4\r\nto-file=/srv/p.pdf\r\n";
@@ -431,7 +616,7 @@ void TestPrintPassword::setKeepsTheRestOfTheFile()
     struct stat before {};
     QCOMPARE(stat(QFile::encodeName(path).constData(), &before), 0);
 
-    const Finished done = runSetPassword(environment(), slowestPassword.toUtf8() + "\n");
+    const Finished done = runSetPassword(school, environment(), slowestPassword.toUtf8() + "\n");
     QCOMPARE(done.exitCode, 0);
     const QByteArray now = readFile(path);
     QVERIFY2(now.startsWith(head + "password=\"pbkdf2-sha256$600000$"), now.constData());
@@ -477,11 +662,13 @@ void TestPrintPassword::setRefuses_data()
 // refused with a clear message, and no file changes.
 void TestPrintPassword::setRefuses()
 {
+    if (const QString why = SchoolSettings::whyChildrenCannotSeeIt(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     QFETCH(QByteArray, typed);
     QFETCH(QString, situation);
     QFETCH(QString, told);
     QProcessEnvironment env = environment();
-    const QString school = settingsFileIn(systemConfig.path());
+    const QString school = this->school.file();
     if (situation == QLatin1String("school password"))
         writeFile(school, "[print]\npassword=" + schoolHash.toLatin1() + "\n");
     if (situation == QLatin1String("school typo"))
@@ -501,7 +688,7 @@ void TestPrintPassword::setRefuses()
     }
     const QByteArray schoolBefore = readFile(school);
 
-    const Finished done = runSetPassword(env, typed);
+    const Finished done = runSetPassword(this->school, env, typed);
     if (!rootsFileBefore && QFile::exists(rootsFile))
         QFile::remove(rootsFile);
     QCOMPARE(done.exitCode, 1);
@@ -524,16 +711,19 @@ void TestPrintPassword::setForTheSchool_data()
 // read whatever the umask of the one who set it.
 void TestPrintPassword::setForTheSchool()
 {
+    if (const QString why = SchoolSettings::whyChildrenCannotSeeIt(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     QFETCH(bool, schoolHadOne);
-    const QString school = settingsFileIn(systemConfig.path());
+    const QString school = this->school.file();
     if (schoolHadOne)
         writeFile(school, "[print]\npassword=" + schoolHash.toLatin1() + "\n");
     writeFile(settingsFileIn(userConfig.path()), "[print]\npassword=" + userHash.toLatin1() + "\n");
 
-    const Finished done = runSetPassword(environment(), slowestPassword.toUtf8() + "\n",
-                                         {QStringLiteral("--system")}, 077);
+    const Finished done =
+        runSetPassword(this->school, environment(), slowestPassword.toUtf8() + "\n",
+                       {QStringLiteral("--system")}, 077);
     QCOMPARE(done.exitCode, 0);
-    QVERIFY2(done.said.contains(school), qPrintable(done.said));
+    QVERIFY2(done.said.contains(QLatin1String(TALLOWMERE_SCHOOL_SETTINGS)), qPrintable(done.said));
     QCOMPARE(modeOf(school), mode_t(0644));
     QCOMPARE(PrintPassword::check(slowestPassword), Check::Right);
     QCOMPARE(PrintPassword::check(userPassword), Check::Wrong);
@@ -547,6 +737,15 @@ void TestPrintPassword::echoComesBack_data()
     QTest::newRow("Ctrl+C") << QByteArray("heron\x03") << 0;
     QTest::newRow("SIGTERM") << QByteArray("heron") << int(SIGTERM);
     QTest::newRow("SIGHUP") << QByteArray("heron") << int(SIGHUP);
+    QTest::newRow("SIGINT") << QByteArray("heron") << int(SIGINT);
+    QTest::newRow("SIGQUIT") << QByteArray("heron") << int(SIGQUIT);
+    QTest::newRow("SIGALRM") << QByteArray("heron") << int(SIGALRM);
+    QTest::newRow("SIGUSR1") << QByteArray("heron") << int(SIGUSR1);
+    QTest::newRow("SIGUSR2") << QByteArray("heron") << int(SIGUSR2);
+    QTest::newRow("SIGVTALRM") << QByteArray("heron") << int(SIGVTALRM);
+    QTest::newRow("SIGXCPU") << QByteArray("heron") << int(SIGXCPU);
+    QTest::newRow("the first real-time signal") << QByteArray("heron") << int(SIGRTMIN);
+    QTest::newRow("the last real-time signal") << QByteArray("heron") << int(SIGRTMAX);
     QTest::newRow("two passwords that differ") << QByteArray("heron by the lake\nheron\n") << 0;
 }
 
@@ -554,9 +753,11 @@ void TestPrintPassword::echoComesBack_data()
 // program as that signal.
 void TestPrintPassword::echoComesBack()
 {
+    if (const QString why = SchoolSettings::whyChildrenCannotSeeIt(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     QFETCH(QByteArray, keys);
     QFETCH(int, signal);
-    HiddenPrompt prompt(environment().toStringList());
+    HiddenPrompt prompt(school, environment().toStringList());
     QVERIFY(prompt.waitForQuietPrompt());
     prompt.type(keys);
     if (signal != 0)
@@ -581,7 +782,9 @@ void TestPrintPassword::echoComesBack()
 // takes the password (the terminal drops what was typed before the stop).
 void TestPrintPassword::echoComesBackWhileStopped()
 {
-    HiddenPrompt prompt(environment().toStringList());
+    if (const QString why = SchoolSettings::whyChildrenCannotSeeIt(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    HiddenPrompt prompt(school, environment().toStringList());
     QVERIFY(prompt.waitForQuietPrompt());
     prompt.type("heron by the\x1a");
     QVERIFY(prompt.waitForStop());
@@ -624,8 +827,8 @@ void TestPrintPassword::windowsPaintAndTakeNoInputDuringTheCheck()
 {
     Program program;
     {
-        QSettings s = PrintPassword::settings();
-        s.setValue(QLatin1String(PrintPassword::settingKey), slowestHash);
+        QSettings s = pupilSettings();
+        s.setValue(QLatin1String(tallowmere::setting::password), slowestHash);
         s.sync();
     }
     FrmIntro& intro = *loadedScreen<FrmIntro>();

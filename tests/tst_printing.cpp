@@ -5,7 +5,9 @@
 #include "support/file_size_limit.h"
 #include "support/pdf.h"
 #include "support/printing.h"
+#include "support/pupil_settings.h"
 #include "support/recording_print_job.h"
+#include "support/school_settings.h"
 #include "support/scripted_dialogs.h"
 #include "support/text_file.h"
 #include "toolkit/cups_library.h"
@@ -75,7 +77,7 @@ private slots:
 
 private:
     QTemporaryDir userConfig;
-    QTemporaryDir systemConfig;
+    SchoolSettings school;
     QTemporaryDir output;
 };
 
@@ -88,13 +90,13 @@ void TestPrinting::initTestCase()
 void TestPrinting::init()
 {
     // Set before every test: a test that starts the whole program moves them to its own.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, userConfig.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, systemConfig.path());
-    for (auto scope : {QSettings::UserScope, QSettings::SystemScope}) {
-        QSettings s = PrintPassword::settings(scope);
-        s.clear();
-        s.sync();
-    }
+    tallowmere::usePupilSettingsFile(
+        userConfig.filePath(QStringLiteral("Zelbrook/tallowmere.ini")));
+    school.use();
+    QVERIFY(school.write({}));
+    QSettings s = pupilSettings();
+    s.clear();
+    s.sync();
 }
 
 void TestPrinting::verdicts_data()
@@ -405,7 +407,7 @@ void TestPrinting::aNewPasswordReplacesTheOldOne()
     QCOMPARE(PrintPassword::check(QStringLiteral("Owl 7")), PrintPassword::Check::Right);
     QCOMPARE(PrintPassword::check(QStringLiteral("QX7")), PrintPassword::Check::Wrong);
 
-    QFile file(PrintPassword::settings().fileName());
+    QFile file(pupilSettings().fileName());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray stored = file.readAll();
     // The salt and key are base64, so a short word of the password turns up in them now and
@@ -432,11 +434,15 @@ void TestPrinting::setPrintPasswordOption()
     QFETCH(QByteArray, typed);
     QFETCH(int, exitCode);
     QFETCH(QString, nowRight);
-    // The program run by a teacher, with its per-user settings where this test keeps them.
+    if (const QString why = SchoolSettings::whyChildrenCannotSeeIt(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    // The program run by a teacher, with its per-user settings where this test keeps them and
+    // the test's empty school settings, never the computer's.
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), userConfig.path());
     program.setProcessEnvironment(env);
+    school.giveTo(program);
     program.start(QStringLiteral(TALLOWMERE_BINARY), {QStringLiteral("--set-print-password")});
     QVERIFY(program.waitForStarted());
     program.write(typed);
@@ -446,7 +452,7 @@ void TestPrinting::setPrintPasswordOption()
     QCOMPARE(PrintPassword::check(nowRight), PrintPassword::Check::Right);
     if (exitCode == 0) {
         QCOMPARE(PrintPassword::check(QStringLiteral("QX7")), PrintPassword::Check::Wrong);
-        QFile file(PrintPassword::settings().fileName());
+        QFile file(pupilSettings().fileName());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!file.readAll().contains("Owl 7"));
     }
@@ -469,8 +475,8 @@ void TestPrinting::damagedSettings_data()
 void TestPrinting::damagedSettings()
 {
     QFETCH(QString, value);
-    QSettings s = PrintPassword::settings();
-    s.setValue(QLatin1String(PrintPassword::settingKey), value);
+    QSettings s = pupilSettings();
+    s.setValue(QLatin1String(tallowmere::setting::password), value);
     s.sync();
     QCOMPARE(PrintPassword::check(QStringLiteral("QX7")), PrintPassword::Check::SettingDamaged);
     QCOMPARE(PrintPassword::check(value), PrintPassword::Check::SettingDamaged);

@@ -11,6 +11,7 @@
 #include "support/file_size_limit.h"
 #include "support/pdf.h"
 #include "support/program.h"
+#include "support/pupil_settings.h"
 #include "support/recording_print_job.h"
 #include "support/text_file.h"
 #include "toolkit/pdf_print_job.h"
@@ -157,8 +158,8 @@ int filePagesHelper(const QStringList& arguments)
 // The delivered password, hashed quickly: the check is the same, only cheaper to run.
 void quickPassword()
 {
-    QSettings settings = PrintPassword::settings();
-    settings.setValue(QLatin1String(PrintPassword::settingKey),
+    QSettings settings = pupilSettings();
+    settings.setValue(QLatin1String(tallowmere::setting::password),
                       PrintPassword::encode(QStringLiteral("QX7"), 1));
     settings.sync();
 }
@@ -225,8 +226,8 @@ void TestResultFolder::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Zelbrook"));
     QCoreApplication::setApplicationName(QStringLiteral("tallowmere"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.filePath("user"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, settings_.filePath("system"));
+    tallowmere::usePupilSettingsFile(settings_.filePath("user/Zelbrook/tallowmere.ini"));
+    tallowmere::useSchoolSettingsFile(settings_.filePath("system/Zelbrook/tallowmere.ini"));
 }
 
 void TestResultFolder::init()
@@ -376,7 +377,7 @@ void TestResultFolder::twoPupilsInTurnThroughTheProgram()
 {
     Program program;
     quickPassword();
-    QSettings settings = PrintPassword::settings();
+    QSettings settings = pupilSettings();
     settings.setValue(QStringLiteral("print/to-folder"), folder_.path());
     const QString single = settings_.filePath(QStringLiteral("single.pdf"));
     settings.setValue(QStringLiteral("print/to-file"), single);
@@ -567,7 +568,7 @@ void TestResultFolder::folderThatCannotTakeThePage()
     const QString path = inTheFolder ? folder_.path() : folder_.filePath(folder);
     if (folder == QLatin1String("file"))
         QVERIFY(writeFile(path, "not a folder"));
-    QSettings settings = PrintPassword::settings();
+    QSettings settings = pupilSettings();
     settings.setValue(QStringLiteral("print/to-folder"), path);
     settings.sync();
     std::optional<UnwritableFolder> readOnly;

@@ -9,6 +9,7 @@
 #include "support/answers.h"
 #include "support/pdf.h"
 #include "support/program.h"
+#include "support/pupil_settings.h"
 #include "toolkit/print_job.h"
 #include "wordfill/frm_fill.h"
 
@@ -39,8 +40,7 @@ void TestRoad::welcomeToPrintedPageAndBack()
     Program program;
     QTemporaryDir out;
     const QString pdf = out.filePath(QStringLiteral("summary.pdf"));
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Zelbrook"),
-                       QStringLiteral("tallowmere"));
+    QSettings settings = pupilSettings();
     settings.setValue(QStringLiteral("print/to-file"), pdf);
     settings.sync();
     toolkit::setPrintJobFactory(configuredPrintJob);

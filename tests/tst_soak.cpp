@@ -8,6 +8,7 @@
 #include "state/screen_flow.h"
 #include "support/answers.h"
 #include "support/program.h"
+#include "support/pupil_settings.h"
 #include "toolkit/timer.h"
 #include "wordfill/frm_fill.h"
 #include "wordfill/frm_wrong_blank.h"
@@ -112,8 +113,8 @@ void TestSoak::aThousandRoadsInOneRun()
     Program program;
     // After the program's fresh start, which sets the clock going again.
     toolkit::Timer::setClockStopped(true);
-    QSettings settings = PrintPassword::settings();
-    settings.setValue(QLatin1String(PrintPassword::settingKey),
+    QSettings settings = pupilSettings();
+    settings.setValue(QLatin1String(tallowmere::setting::password),
                       PrintPassword::encode(QStringLiteral("QX7"), 1));
     settings.sync();
 

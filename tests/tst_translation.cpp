@@ -10,6 +10,7 @@
 #include "shell/frm_intro.h"
 #include "shell/mdi_tallowmere.h"
 #include "state/screen_flow.h"
+#include "state/settings_table.h"
 #include "support/answers.h"
 #include "support/pdf.h"
 #include "support/program.h"
@@ -779,6 +780,10 @@ void TestTranslation::schoolSettingChoosesTheLanguage_data()
                                        << "Bienvenue !";
     QTest::newRow("no language's name") << "[General]\nlanguage=deutsch\n"
                                         << QString() << QString();
+    QTest::newRow("a user's that names no language leaves the school's")
+        << "[General]\nlanguage=de\n"
+        << "[General]\nlanguage=deutsch\n"
+        << "Willkommen!";
 }
 
 // The school's settings file chooses the language over the computer's, and a user's own file
@@ -796,8 +801,8 @@ void TestTranslation::schoolSettingChoosesTheLanguage()
     };
     QVERIFY(write(QStringLiteral("system"), school));
     QVERIFY(write(QStringLiteral("user"), user));
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.filePath("user"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder.filePath("system"));
+    usePupilSettingsFile(folder.filePath("user/Zelbrook/tallowmere.ini"));
+    useSchoolSettingsFile(folder.filePath("system/Zelbrook/tallowmere.ini"));
     installTranslations(QLocale::system());
     const QString computers = FrmIntro::tr("Welcome!");
     installTranslations(chosenLocale());

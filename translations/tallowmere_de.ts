@@ -61,8 +61,9 @@
         <translation>(Wenn du das Passwort nicht kennst, frag deine Lehrerin oder deinen Lehrer.)</translation>
     </message>
     <message>
-        <source>The printing password setting is damaged, so nothing can be printed. Please tell your teacher.</source>
-        <translation>Die Einstellung für das Druckpasswort ist beschädigt, daher kann nichts gedruckt werden. Bitte sag es deiner Lehrerin oder deinem Lehrer.</translation>
+        <source>The settings have a fault, so nothing can be printed. Please tell your teacher.</source>
+        <extracomment>Told instead of asking for the printing password when a settings file has a fault; the faults follow, one a line, each naming its file and setting.</extracomment>
+        <translation>Die Einstellungen sind fehlerhaft, daher kann nichts gedruckt werden. Bitte sag es deiner Lehrerin oder deinem Lehrer.</translation>
     </message>
     <message>
         <source>Printing</source>
@@ -266,6 +267,31 @@
         <source>%1: the setting &quot;%2&quot; is not known (known are %3).</source>
         <extracomment>%3 lists the settings the program knows, each in quotes, separated by commas.</extracomment>
         <translation>%1: Die Einstellung „%2“ ist unbekannt (bekannt sind %3).</translation>
+    </message>
+    <message>
+        <source>%1: the setting &quot;%2&quot; is not known (did you mean &quot;%3&quot;?).</source>
+        <translation>%1: Die Einstellung „%2“ ist unbekannt (war „%3“ gemeint?).</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file, so it is not read.</source>
+        <translation>%1 ist keine gewöhnliche Datei und wird daher nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>%1: the setting &quot;%2&quot; counts only in the school&apos;s settings file, %3.</source>
+        <translation>%1: Die Einstellung „%2“ gilt nur in der Einstellungsdatei der Schule, %3.</translation>
+    </message>
+    <message>
+        <source>%1: the setting &quot;%2&quot; is damaged.</source>
+        <translation>%1: Die Einstellung „%2“ ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The settings have a fault, so some of them may not be as the school set them. Please tell your teacher.</source>
+        <extracomment>Shown as the program starts when a settings file has a misspelt or damaged setting; the settings&apos; problems follow, one a line.</extracomment>
+        <translation>Die Einstellungen sind fehlerhaft, daher gelten einige vielleicht nicht so, wie die Schule sie festgelegt hat. Bitte sag es deiner Lehrerin oder deinem Lehrer.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>

@@ -61,8 +61,9 @@
         <translation>(Si no la sabes, pregunta la contraseña a tu profesor o profesora.)</translation>
     </message>
     <message>
-        <source>The printing password setting is damaged, so nothing can be printed. Please tell your teacher.</source>
-        <translation>El ajuste de la contraseña de impresión está dañado y no se puede imprimir nada. Avisa a tu profesor o profesora.</translation>
+        <source>The settings have a fault, so nothing can be printed. Please tell your teacher.</source>
+        <extracomment>Told instead of asking for the printing password when a settings file has a fault; the faults follow, one a line, each naming its file and setting.</extracomment>
+        <translation>Los ajustes tienen un error y no se puede imprimir nada. Avisa a tu profesor o profesora.</translation>
     </message>
     <message>
         <source>Printing</source>
@@ -266,6 +267,31 @@
         <source>%1: the setting &quot;%2&quot; is not known (known are %3).</source>
         <extracomment>%3 lists the settings the program knows, each in quotes, separated by commas.</extracomment>
         <translation>%1: el ajuste «%2» no existe (los ajustes conocidos son %3).</translation>
+    </message>
+    <message>
+        <source>%1: the setting &quot;%2&quot; is not known (did you mean &quot;%3&quot;?).</source>
+        <translation>%1: el ajuste «%2» no existe (¿quería decir «%3»?).</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file, so it is not read.</source>
+        <translation>%1 no es un archivo normal, así que no se lee.</translation>
+    </message>
+    <message>
+        <source>%1: the setting &quot;%2&quot; counts only in the school&apos;s settings file, %3.</source>
+        <translation>%1: el ajuste «%2» solo cuenta en el archivo de ajustes del centro, %3.</translation>
+    </message>
+    <message>
+        <source>%1: the setting &quot;%2&quot; is damaged.</source>
+        <translation>%1: el ajuste «%2» está dañado.</translation>
+    </message>
+    <message>
+        <source>The settings have a fault, so some of them may not be as the school set them. Please tell your teacher.</source>
+        <extracomment>Shown as the program starts when a settings file has a misspelt or damaged setting; the settings&apos; problems follow, one a line.</extracomment>
+        <translation>Los ajustes tienen un error, así que quizá algunos no estén como los dejó el centro. Avisa a tu profesor o profesora.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>

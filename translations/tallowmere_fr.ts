@@ -61,8 +61,9 @@
         <translation>(Si tu ne le connais pas, demande le mot de passe à ton professeur.)</translation>
     </message>
     <message>
-        <source>The printing password setting is damaged, so nothing can be printed. Please tell your teacher.</source>
-        <translation>Le réglage du mot de passe d&apos;impression est endommagé : rien ne peut être imprimé. Préviens ton professeur.</translation>
+        <source>The settings have a fault, so nothing can be printed. Please tell your teacher.</source>
+        <extracomment>Told instead of asking for the printing password when a settings file has a fault; the faults follow, one a line, each naming its file and setting.</extracomment>
+        <translation>Les réglages comportent une erreur : rien ne peut être imprimé. Préviens ton professeur.</translation>
     </message>
     <message>
         <source>Printing</source>
@@ -266,6 +267,31 @@
         <source>%1: the setting &quot;%2&quot; is not known (known are %3).</source>
         <extracomment>%3 lists the settings the program knows, each in quotes, separated by commas.</extracomment>
         <translation>%1 : le réglage « %2 » est inconnu (réglages connus : %3).</translation>
+    </message>
+    <message>
+        <source>%1: the setting &quot;%2&quot; is not known (did you mean &quot;%3&quot;?).</source>
+        <translation>%1 : le réglage « %2 » est inconnu (vouliez-vous dire « %3 » ?).</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file, so it is not read.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire : il n&apos;est donc pas lu.</translation>
+    </message>
+    <message>
+        <source>%1: the setting &quot;%2&quot; counts only in the school&apos;s settings file, %3.</source>
+        <translation>%1 : le réglage « %2 » ne compte que dans le fichier de réglages de l&apos;établissement, %3.</translation>
+    </message>
+    <message>
+        <source>%1: the setting &quot;%2&quot; is damaged.</source>
+        <translation>%1 : le réglage « %2 » est endommagé.</translation>
+    </message>
+    <message>
+        <source>The settings have a fault, so some of them may not be as the school set them. Please tell your teacher.</source>
+        <extracomment>Shown as the program starts when a settings file has a misspelt or damaged setting; the settings&apos; problems follow, one a line.</extracomment>
+        <translation>Les réglages comportent une erreur : certains ne sont peut-être pas tels que l&apos;établissement les a définis. Préviens ton professeur.</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>%1 cannot be read.</source>

@@ -8,6 +8,7 @@
 #include "state/artwork.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
+#include "state/settings_table.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
 #include "toolkit/picture_cache.h"
@@ -193,14 +194,9 @@ void removeTranslations()
 
 QLocale chosenLocale()
 {
-    // Qt keeps the keys of an INI file's [General] section at the top level.
-    const QString language =
-        PrintPassword::settings().value(QStringLiteral("language")).toString().trimmed();
-    if (language.isEmpty())
-        return QLocale::system();
-    const QLocale chosen(language);
-    // A value that names no language (a typing slip, "deutsch") leaves the computer's.
-    return chosen.language() == QLocale::C ? QLocale::system() : chosen;
+    // A value that names no language (a typing slip, "deutsch") counts as none.
+    const QString language = Settings::read().value(setting::language).trimmed();
+    return language.isEmpty() ? QLocale::system() : QLocale(language);
 }
 
 void installTranslations(const QLocale& locale)
@@ -222,6 +218,7 @@ void resetProgramState()
 {
     toolkit::resetToolkitState();
     resetPupilState();
+    resetSettingsState();
     setMoveTable({});
     removeTranslations();
 }
@@ -257,6 +254,7 @@ void startTallowmere(const toolkit::FontConfigurationLoad* fontConfiguration)
     toolkit::Screens::instance().setEndAction([] { QCoreApplication::exit(0); });
     frame->show();
     showScreen<FrmIntro>();
+    QTimer::singleShot(0, frame, reportSettingsProblems);
     // Drawn while the pupil reads the welcome screen, the artwork is ready for the next screens.
     toolkit::PictureCache::prepareAfterFirstPaint(frame);
 }

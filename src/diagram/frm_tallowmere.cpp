@@ -4,6 +4,7 @@
 #include "state/artwork.h"
 #include "state/happenings.h"
 #include "state/pupil_state.h"
+#include "state/settings_table.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
 #include "toolkit/dialogs.h"
@@ -433,6 +434,8 @@ void FrmTallowmere::mnuExit_Click()
 
 void FrmTallowmere::Image9_DblClick()
 {
+    if (!hiddenShortcutsOn())
+        return;
     tell(Happening::DiagramSkipped);
 }
 

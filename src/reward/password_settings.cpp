@@ -1,73 +1,13 @@
 #include "password_settings.h"
 
+#include "state/settings_table.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace tallowmere {
-
-namespace {
-
-const QString passwordKey = QStringLiteral("print/password");
-// Every setting the program reads, in either file.
-// Every setting the program reads, in either file; "language" stands in the [General] section,
-// which Qt reads as the file's top level.
-const QStringList knownKeys{passwordKey, QStringLiteral("print/to-file"),
-                            QStringLiteral("print/to-folder"), QStringLiteral("language")};
-
-// "[print] password" for the key "print/password", as a teacher finds it in the file.
-QString asWritten(const QString& key)
-{
-    const qsizetype slash = key.indexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return key;
-    return QStringLiteral("[%1] %2").arg(key.left(slash), key.mid(slash + 1));
-}
-
-QString unknownKeyProblem(const QString& path, const QString& key)
-{
-    for (const QString& known : knownKeys)
-        if (key.compare(known, Qt::CaseInsensitive) == 0)
-            return SettingsFile::tr("%1: the setting \"%2\" is not known; names are "
-                                    "case-sensitive (did you mean \"%3\"?).")
-                .arg(path, asWritten(key), asWritten(known));
-    QStringList known;
-    for (const QString& each : knownKeys)
-        known << QStringLiteral("\"%1\"").arg(asWritten(each));
-    //: %3 lists the settings the program knows, each in quotes, separated by commas.
-    return SettingsFile::tr("%1: the setting \"%2\" is not known (known are %3).")
-        .arg(path, asWritten(key), known.join(QStringLiteral(", ")));
-}
-
-} // namespace
-
-QString SettingsFile::pathFor(QSettings::Scope scope)
-{
-    return QSettings(QSettings::IniFormat, scope, QStringLiteral("Zelbrook"),
-                     QStringLiteral("tallowmere"))
-        .fileName();
-}
-
-SettingsFile SettingsFile::read(QSettings::Scope scope)
-{
-    QSettings s(QSettings::IniFormat, scope, QStringLiteral("Zelbrook"),
-                QStringLiteral("tallowmere"));
-    // Only this file: the organisation-wide and the other scope's files are not ours to read.
-    s.setFallbacksEnabled(false);
-    SettingsFile file;
-    file.path = s.fileName();
-    if (s.status() != QSettings::NoError) {
-        file.problems << tr("%1 cannot be read.").arg(file.path);
-        return file;
-    }
-    for (const QString& key : s.allKeys())
-        if (!knownKeys.contains(key))
-            file.problems << unknownKeyProblem(file.path, key);
-    if (s.contains(passwordKey))
-        file.password = s.value(passwordKey).toString();
-    return file;
-}
 
 namespace {
 
@@ -160,6 +100,9 @@ bool writePasswordLine(const QString& path, const QString& hash, QFile::Permissi
     QByteArray old;
     const QFileInfo info(path);
     const bool exists = info.exists();
+    // Opened only once known to be a plain file: a FIFO in its place would hold the command.
+    if (exists && !info.isFile())
+        return fail(SettingsFile::tr("it is not a plain file"));
     if (exists) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))

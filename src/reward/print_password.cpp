@@ -4,6 +4,7 @@
 #include "password_settings.h"
 #include "secret_prompt.h"
 #include "state/pupil_state.h"
+#include "state/settings_table.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/screens.h"
 
@@ -22,13 +23,7 @@
 
 namespace tallowmere {
 
-const char* const PrintPassword::settingKey = "print/password";
-
 namespace {
-
-// The hash of the password delivered with the program, for schools that have not set one.
-const char* const deliveredPassword =
-    "pbkdf2-sha256$600000$jvtGqZ+jBlZM9krQxlImSg==$znpZy2lAf2eNfPOPywWPHkaapVtOOlISk3J5zOiodA8=";
 
 const QString scheme = QStringLiteral("pbkdf2-sha256");
 constexpr int keyLength = 32;
@@ -145,20 +140,25 @@ struct PasswordInForce {
     QStringList problems;
 };
 
-// The school's password wins; a user's applies only where the school set none. A problem in
-// either file fails closed: a typo must not bring back the delivered password.
+// The school's password wins; a user's applies only where the school set none; the delivered
+// one where neither did. A problem in either file fails closed: a typo must not bring back the
+// delivered password.
 PasswordInForce passwordInForce()
 {
-    const SettingsFile school = SettingsFile::read(QSettings::SystemScope);
-    const SettingsFile user = SettingsFile::read(QSettings::UserScope);
+    const Settings settings = Settings::read();
     PasswordInForce inForce;
-    inForce.problems = school.problems + user.problems;
-    const SettingsFile* holder = school.password ? &school : user.password ? &user : nullptr;
-    inForce.hash = decode(holder ? *holder->password : QString::fromLatin1(deliveredPassword));
+    inForce.problems = settings.problems();
+    inForce.hash = decode(settings.value(setting::password));
     if (!inForce.hash)
-        inForce.problems
-            << PrintPassword::tr("%1: the printing password setting is damaged.").arg(holder->path);
+        inForce.problems << PrintPassword::tr("%1: the printing password setting is damaged.")
+                                .arg(settings.source(setting::password));
     return inForce;
+}
+
+// Where a scope's password goes.
+QString settingsPathFor(QSettings::Scope scope)
+{
+    return scope == QSettings::SystemScope ? schoolSettingsPath() : pupilSettingsPath();
 }
 
 void tellStandardError(const QStringList& lines)
@@ -192,8 +192,9 @@ QString refusalForScope(QSettings::Scope scope)
     if (!userSettingsFolderKnown())
         return PrintPassword::tr("HOME is not set, so this user has no settings folder; nothing "
                                  "was changed.");
-    const SettingsFile school = SettingsFile::read(QSettings::SystemScope);
-    if (school.password)
+    const Settings settings = Settings::read();
+    const SettingsFile& school = settings.school();
+    if (school.values.contains(QLatin1String(setting::password)))
         return PrintPassword::tr("The school's printing password in %1 is in force on this "
                                  "computer, so a password for this user alone would not count; "
                                  "nothing was changed. The school's password is changed with: "
@@ -231,12 +232,6 @@ QString refusalForPassword(const std::optional<QByteArray>& line, QString* passw
 }
 
 } // namespace
-
-QSettings PrintPassword::settings(QSettings::Scope scope)
-{
-    return QSettings(QSettings::IniFormat, scope, QStringLiteral("Zelbrook"),
-                     QStringLiteral("tallowmere"));
-}
 
 QStringList PrintPassword::settingsProblems()
 {
@@ -290,7 +285,7 @@ bool PrintPassword::store(const QString& password, QSettings::Scope scope, QStri
         scope == QSettings::SystemScope
             ? QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther
             : QFile::ReadOwner | QFile::WriteOwner;
-    return writePasswordLine(SettingsFile::pathFor(scope), hash, newFileMode, error);
+    return writePasswordLine(settingsPathFor(scope), hash, newFileMode, error);
 }
 
 int PrintPassword::setFromCommandLine(QSettings::Scope scope, int input, QTextStream& messages)
@@ -320,8 +315,7 @@ int PrintPassword::setFromCommandLine(QSettings::Scope scope, int input, QTextSt
         messages << error << Qt::endl << tr("Nothing was changed.") << Qt::endl;
         return EXIT_FAILURE;
     }
-    messages << tr("The printing password is set in %1.").arg(SettingsFile::pathFor(scope))
-             << Qt::endl;
+    messages << tr("The printing password is set in %1.").arg(settingsPathFor(scope)) << Qt::endl;
     const QStringList problems = settingsProblems();
     if (!problems.isEmpty())
         messages << tr("Nothing can be printed until this is put right:") << Qt::endl
@@ -329,9 +323,30 @@ int PrintPassword::setFromCommandLine(QSettings::Scope scope, int input, QTextSt
     return EXIT_SUCCESS;
 }
 
+namespace {
+
+void tellSettingsDamaged(const QStringList& problems)
+{
+    //: Told instead of asking for the printing password when a settings file has a fault; the
+    //: faults follow, one a line, each naming its file and setting.
+    toolkit::dialogs().message(
+        {.text = PrintPassword::tr("The settings have a fault, so nothing can be printed. Please "
+                                   "tell your teacher.") +
+                 QStringLiteral("\n\n") + problems.join(QLatin1Char('\n')),
+         .title = PrintPassword::tr("Printing"),
+         .icon = toolkit::Icon::Stop});
+}
+
+} // namespace
+
 bool askForPrintingPassword()
 {
     using namespace toolkit;
+    // Nobody is asked for a password that could not be checked.
+    if (const QStringList problems = PrintPassword::settingsProblems(); !problems.isEmpty()) {
+        tellSettingsDamaged(problems);
+        return false;
+    }
     //: The prompt of the box where the teacher types the printing password; the next text
     //: follows two lines below it.
     const QString prompt =
@@ -345,13 +360,7 @@ bool askForPrintingPassword()
         case PrintPassword::Check::Right:
             return true;
         case PrintPassword::Check::SettingDamaged:
-            dialogs().message(
-                {.text = PrintPassword::tr("The printing password setting is damaged, so nothing "
-                                           "can be printed. Please tell your teacher.") +
-                         QStringLiteral("\n\n") +
-                         PrintPassword::settingsProblems().join(QLatin1Char('\n')),
-                 .title = PrintPassword::tr("Printing"),
-                 .icon = Icon::Stop});
+            tellSettingsDamaged(PrintPassword::settingsProblems());
             return false;
         case PrintPassword::Check::Unavailable:
             dialogs().message(

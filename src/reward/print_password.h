@@ -7,10 +7,10 @@
 
 namespace tallowmere {
 
-// The teacher's printing password. It lives in the settings only as a salted PBKDF2-HMAC-SHA256
-// hash. The school's system-wide file counts whenever it holds one; a user's own file only
-// where the school set none; and where neither does, the hash delivered with the program. The
-// clear password is never stored, shown or logged.
+// The teacher's printing password. It lives in the settings ("[print] password") only as a
+// salted PBKDF2-HMAC-SHA256 hash. The school's file counts whenever it holds one; a user's own
+// file only where the school set none; and where neither does, the hash delivered with the
+// program. The clear password is never stored, shown or logged.
 class PrintPassword {
     Q_DECLARE_TR_FUNCTIONS(PrintPassword)
 
@@ -30,7 +30,7 @@ public:
     // The setting's text for a password: "pbkdf2-sha256$iterations$salt$key" in base64; empty
     // when libcrypto is not there to derive the key.
     static QString encode(const QString& password, int iterations = defaultIterations);
-    // Writes the hash of a new password into the per-user or the system-wide settings file,
+    // Writes the hash of a new password into the user's or the school's settings file,
     // changing only its password line.
     static bool store(const QString& password, QSettings::Scope scope, QString* error);
 
@@ -39,17 +39,12 @@ public:
     // typed or would not count, and stores its hash. Says what it did on the messages.
     static int setFromCommandLine(QSettings::Scope scope, int input, QTextStream& messages);
 
-    // The settings as a whole, the user's over the school's, for the settings other than the
-    // password.
-    static QSettings settings(QSettings::Scope scope = QSettings::UserScope);
-
     // OWASP's figure for PBKDF2-HMAC-SHA256; older hashes at 100,000 still count.
     static constexpr int defaultIterations = 600'000;
     // Far above what a hash is made with, and low enough that a damaged value cannot hang a
     // try for long: a higher count is a damaged setting.
     static constexpr int maximumIterations = 5'000'000;
     static constexpr int minimumLength = 8;
-    static const char* const settingKey;
 };
 
 // Asks for the printing password as often as the pupil retries: true once it is right; false

@@ -1,7 +1,7 @@
 #include "printed_summary.h"
 
-#include "print_password.h"
 #include "result_folder.h"
+#include "state/settings_table.h"
 #include "summary_page.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/pdf_print_job.h"
@@ -52,8 +52,7 @@ QString namesOnThePage(const toolkit::PrintJob& job, const QString& pupilNames, 
 // results folder, which wins over "print/to-file"; otherwise the print jobs in force.
 std::unique_ptr<toolkit::PrintJob> printJobFor(const QString& pupilNames, int goes)
 {
-    const QString folder =
-        PrintPassword::settings().value(QStringLiteral("print/to-folder")).toString();
+    const QString folder = Settings::read().value(setting::toFolder);
     if (folder.isEmpty())
         return toolkit::startPrintJob();
     return std::make_unique<ResultFolderJob>(
@@ -76,8 +75,7 @@ void printSummary(toolkit::PrintJob& job, const QString& pupilNames, int goes)
 
 std::unique_ptr<toolkit::PrintJob> configuredPrintJob()
 {
-    const QString file =
-        PrintPassword::settings().value(QStringLiteral("print/to-file")).toString();
+    const QString file = Settings::read().value(setting::toFile);
     return std::make_unique<toolkit::PdfPrintJob>(file);
 }
 

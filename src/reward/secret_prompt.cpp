@@ -2,8 +2,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <iterator>
 #include <termios.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tallowmere {
 
@@ -19,7 +21,8 @@ void handle(int signal, void (*handler)(int), struct sigaction* previous = nullp
 {
     struct sigaction action {};
     action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
+    // One signal's handler is not cut short by another's.
+    sigfillset(&action.sa_mask);
     sigaction(signal, &action, previous);
 }
 
@@ -50,7 +53,20 @@ extern "C" void restoreTerminalWhileStopped(int)
     errno = savedErrno;
 }
 
-constexpr int signalsThatEnd[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Every signal whose default ends the program (all but SIGKILL, which nothing can catch), the
+// real-time ones included: the terminal gets its echo back before the program ends.
+constexpr int standardSignalsThatEnd[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT,   SIGALRM, SIGUSR1,
+                                          SIGUSR2, SIGPIPE, SIGVTALRM, SIGPROF,   SIGPOLL, SIGPWR,
+                                          SIGXCPU, SIGXFSZ, SIGABRT,   SIGSTKFLT, SIGSYS,  SIGTRAP,
+                                          SIGBUS,  SIGFPE,  SIGILL,    SIGSEGV};
+
+std::vector<int> signalsThatEnd()
+{
+    std::vector<int> ending(std::begin(standardSignalsThatEnd), std::end(standardSignalsThatEnd));
+    for (int realTime = SIGRTMIN; realTime <= SIGRTMAX; ++realTime)
+        ending.push_back(realTime);
+    return ending;
+}
 
 // Echo off for as long as it lives, and back on however the program leaves the prompt.
 class EchoOff {
@@ -62,11 +78,11 @@ public:
         quietTerminal = fd;
         terminalQuiet = terminalAsFound;
         terminalQuiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        for (std::size_t i = 0; i < std::size(signalsThatEnd); ++i) {
-            handle(signalsThatEnd[i], restoreTerminalAndEnd, &previous[i]);
+        for (const int signal : ending) {
+            handle(signal, restoreTerminalAndEnd, &previous[signal]);
             // A signal we were started to ignore (nohup) stays ignored.
-            if (previous[i].sa_handler == SIG_IGN)
-                sigaction(signalsThatEnd[i], &previous[i], nullptr);
+            if (previous[signal].sa_handler == SIG_IGN)
+                sigaction(signal, &previous[signal], nullptr);
         }
         handle(SIGTSTP, restoreTerminalWhileStopped, &previousStop);
         tcsetattr(fd, TCSANOW, &terminalQuiet);
@@ -76,8 +92,8 @@ public:
         if (quietTerminal < 0)
             return;
         tcsetattr(quietTerminal, TCSANOW, &terminalAsFound);
-        for (std::size_t i = 0; i < std::size(signalsThatEnd); ++i)
-            sigaction(signalsThatEnd[i], &previous[i], nullptr);
+        for (const int signal : ending)
+            sigaction(signal, &previous[signal], nullptr);
         sigaction(SIGTSTP, &previousStop, nullptr);
         quietTerminal = -1;
     }
@@ -85,7 +101,8 @@ public:
     EchoOff& operator=(const EchoOff&) = delete;
 
 private:
-    struct sigaction previous[std::size(signalsThatEnd)]{};
+    const std::vector<int> ending = signalsThatEnd();
+    struct sigaction previous[NSIG] {};
     struct sigaction previousStop {};
 };
 

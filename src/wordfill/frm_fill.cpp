@@ -5,6 +5,7 @@
 #include "state/happenings.h"
 #include "state/pupil_state.h"
 #include "state/screen_flow.h"
+#include "state/settings_table.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/colour.h"
 #include "word_fill_text.h"
@@ -346,6 +347,8 @@ void FrmFill::Timer1_Timer()
 
 void FrmFill::Image1_DblClick()
 {
+    if (!hiddenShortcutsOn())
+        return;
     for (const BlankDesign& blank : blankDesigns())
         (this->*blank.box)->setText(blank.answer());
 }

@@ -10,6 +10,7 @@
 #include "shell/mdi_tallowmere.h"
 #include "state/screen_flow.h"
 #include "support/program.h"
+#include "support/pupil_settings.h"
 #include "toolkit/pdf_print_job.h"
 #include "toolkit/timer.h"
 #include "wordfill/frm_fill.h"
@@ -186,8 +187,8 @@ void Walker::start()
     model_ = Model();
     // The walk checks the password thousands of times: the same check, with a hash that is
     // quick to work out.
-    QSettings settings = PrintPassword::settings();
-    settings.setValue(QLatin1String(PrintPassword::settingKey),
+    QSettings settings = pupilSettings();
+    settings.setValue(QLatin1String(tallowmere::setting::password),
                       PrintPassword::encode(QStringLiteral("QX7"), 1));
     settings.sync();
     pagesSeen_ = 0;

@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "state/pupil_state.h"
+#include "state/settings_table.h"
 #include "toolkit/surface.h"
 
 #include <QAbstractButton>
@@ -19,8 +20,7 @@ Program::FreshStart::FreshStart()
 
 Program::Program(const toolkit::FontConfigurationLoad* fontConfiguration)
 {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.filePath("user"));
-    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, settings_.filePath("system"));
+    tallowmere::usePupilSettingsFile(settings_.filePath("user/Zelbrook/tallowmere.ini"));
     tallowmere::prepareApplication();
     toolkit::setPrintJobFactory(
         [this] { return std::make_unique<RecordingPrintJob>(&printed, printerFailure); });

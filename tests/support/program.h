@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recording_print_job.h"
+#include "school_settings.h"
 #include "scripted_dialogs.h"
 #include "toolkit/screens.h"
 
@@ -23,7 +24,8 @@ class Surface;
 
 // The real program, started afresh for one test: main window, welcome screen and the start
 // values, with the message boxes answered by a script, End recorded instead of quitting,
-// pages printed to a recording printer, and settings in an empty folder of their own.
+// pages printed to a recording printer, and the school's and the user's settings in empty
+// folders of their own.
 class Program {
     // First of all, before any member puts a test seam of its own in place: everything the
     // program keeps for the process as it is at start.
@@ -37,6 +39,8 @@ public:
     explicit Program(const toolkit::FontConfigurationLoad* fontConfiguration = nullptr);
     ~Program();
 
+    // The school's settings file of this run, empty at start.
+    SchoolSettings school;
     ScriptedDialogs dialogs;
     bool ended = false;
     QList<PrintedPage> printed;
