@@ -69,7 +69,10 @@ build_preset() {
 #   Paused     takes jobs but does not print them (cupsdisable)
 #   Failing    its device program fails every job, and the job is aborted
 #   Stopping   the same device program, but a failure stops the queue (CUPS's default policy)
-# The server runs as root, so it needs root; without root, or when the server cannot be
+#   Holding    holds every job until it is released (job-hold-until=indefinite)
+#   Slow       its device program never finishes a job, so the jobs behind it wait
+# TALLOWMERE_CLASSROOM_SERVER_PID names the server's process, for the test of a server that
+# stops answering. The server runs as root, so it needs root; without root, or when the server cannot be
 # started, nothing is set up and the test says so and is skipped.
 classroom_packages=(cups cups-client cups-filters)
 classroom_ppd=lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd
@@ -99,6 +102,16 @@ echo "ERROR: the printer is broken" >&2
 exit 1
 SCRIPT
     chmod 755 "$bin/backend/failing"
+    cat >"$bin/backend/slow" <<'SCRIPT'
+#!/bin/sh
+# Lists itself when asked for its devices, and takes ten minutes over every job.
+if [ $# -eq 0 ]; then
+    echo 'direct slow "Unknown" "A printer that never finishes a page"'
+    exit 0
+fi
+exec sleep 600
+SCRIPT
+    chmod 755 "$bin/backend/slow"
 }
 
 write_classroom_config() {
@@ -156,7 +169,10 @@ add_classroom_queues() {
         lpadmin -p Paused -E -v file:///dev/null -m "$classroom_ppd" &&
         cupsdisable Paused &&
         lpadmin -p Failing -E -v failing:/ -m "$classroom_ppd" -o printer-error-policy=abort-job &&
-        lpadmin -p Stopping -E -v failing:/ -m "$classroom_ppd" -o printer-error-policy=stop-printer
+        lpadmin -p Stopping -E -v failing:/ -m "$classroom_ppd" -o printer-error-policy=stop-printer &&
+        lpadmin -p Holding -E -v file:///dev/null -m "$classroom_ppd" \
+            -o job-hold-until-default=indefinite &&
+        lpadmin -p Slow -E -v slow:/ -m "$classroom_ppd"
 }
 
 start_classroom_printer() {
@@ -188,6 +204,7 @@ start_classroom_printer() {
         return 0
     fi
     export TALLOWMERE_CLASSROOM_PAGE=$classroom_dir/pages/page.pdf
+    export TALLOWMERE_CLASSROOM_SERVER_PID=$classroom_cupsd
     echo "Printing through the CUPS server at $CUPS_SERVER, the queue Classroom into" \
         "$TALLOWMERE_CLASSROOM_PAGE"
 }
@@ -199,7 +216,7 @@ stop_classroom_printer() {
         wait "$classroom_cupsd" 2>/dev/null || true
         classroom_cupsd=
     fi
-    unset TALLOWMERE_CLASSROOM_PAGE CUPS_SERVER CUPS_SERVERROOT
+    unset TALLOWMERE_CLASSROOM_PAGE TALLOWMERE_CLASSROOM_SERVER_PID CUPS_SERVER CUPS_SERVERROOT
     if [ -n "$classroom_dir" ]; then
         rm -rf "$classroom_dir"
         classroom_dir=

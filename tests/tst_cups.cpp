@@ -2,11 +2,17 @@
 #include "shell/frm_end.h"
 #include "state/screen_flow.h"
 #include "support/printing.h"
+#include "toolkit/cups_library.h"
+#include "toolkit/cups_printer.h"
+#include "toolkit/pdf_print_job.h"
 #include "wordfill/frm_fill.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTest>
+#include <csignal>
 
 using namespace tallowmere;
 using toolkit::ScreenState;
@@ -16,7 +22,14 @@ namespace {
 // scripts/test starts a CUPS server of the run's own, points CUPS_SERVER at it and names the
 // file that its queue Classroom writes into; without it there is no print system to talk to.
 const char* const pageVariable = "TALLOWMERE_CLASSROOM_PAGE";
+// The server's process, which a test stops and starts again.
+const char* const serverPidVariable = "TALLOWMERE_CLASSROOM_SERVER_PID";
 const QString classroom = QStringLiteral("Classroom");
+// The queue whose device never finishes a job, so that a job sent after one waits.
+const QString slow = QStringLiteral("Slow");
+const QByteArray emptyPdf = "%PDF-1.4\n%%EOF\n";
+using Outcome = toolkit::CupsResult::Outcome;
+using std::chrono::milliseconds;
 
 QString run(const QString& tool, const QStringList& arguments)
 {
@@ -60,12 +73,51 @@ bool makeDefault(const QString& queue)
     return succeeds(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue});
 }
 
-// The queues as the run set them up: Classroom the default, and the queue that stops itself
-// on a failed job started again, so that the tests can run any number of times on one server.
+// The jobs the print system has in hand for the queue, by their names ("Slow-12").
+QStringList jobsIn(const QString& queue)
+{
+    QStringList jobs;
+    for (const QString& line :
+         lpstat({QStringLiteral("-o"), queue}).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        jobs << line.section(QLatin1Char(' '), 0, 0);
+    return jobs;
+}
+
+// The queues as the run set them up: Classroom the default, no job left on any queue, and the
+// queue that stops itself on a failed job started again, so that the tests can run any number
+// of times on one server.
 bool restoreQueues()
 {
-    return makeDefault(classroom) &&
-           succeeds(QStringLiteral("cupsenable"), {QStringLiteral("Stopping")});
+    if (!makeDefault(classroom) || !succeeds(QStringLiteral("cancel"), {QStringLiteral("-a")}) ||
+        !succeeds(QStringLiteral("cupsenable"), {QStringLiteral("Stopping")}))
+        return false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!lpstat({QStringLiteral("-o")}).trimmed().isEmpty() && clock.elapsed() < 20000)
+        QTest::qWait(100);
+    return lpstat({QStringLiteral("-o")}).trimmed().isEmpty();
+}
+
+// A job on the slow queue, which its device never finishes, so that the jobs after it wait.
+bool sendJobAhead()
+{
+    QTemporaryFile file;
+    if (!file.open() || file.write(emptyPdf) != emptyPdf.size() || !file.flush())
+        return false;
+    return succeeds(QStringLiteral("lp"), {QStringLiteral("-d"), slow, QStringLiteral("-o"),
+                                           QStringLiteral("raw"), file.fileName()}) &&
+           jobsIn(slow).size() == 1;
+}
+
+pid_t serverToStop = 0;
+
+// The print system's answer to the page, after which its server stops, as a server frozen
+// after taking a job does.
+ipp_t* answerThenStop(http_t* http, const char* resource)
+{
+    ipp_t* answer = toolkit::CupsLibrary::system().getResponse(http, resource);
+    ::kill(serverToStop, SIGSTOP);
+    return answer;
 }
 
 QString pageText(const QString& pdf)
@@ -86,6 +138,8 @@ private slots:
     void printTextSendsOnePageToTheDefaultPrinter();
     void aPageThePrinterDoesNotPrintIsNotCounted_data();
     void aPageThePrinterDoesNotPrintIsNotCounted();
+    void aJobWaitingInTheQueueIsWatchedForAMomentOnly();
+    void aServerThatStopsAfterTakingThePageHasTheJobCancelled();
 
 private:
     QString page;
@@ -103,6 +157,8 @@ void TestCups::initTestCase()
 
 void TestCups::cleanup()
 {
+    if (serverToStop > 0)
+        ::kill(serverToStop, SIGCONT);
     QVERIFY(restoreQueues());
 }
 
@@ -165,6 +221,8 @@ void TestCups::aPageThePrinterDoesNotPrintIsNotCounted_data()
     QTest::newRow("a printer that stops when its device fails")
         << "Stopping"
         << "The printer Stopping could not print the page.";
+    QTest::newRow("a queue that holds its jobs") << "Holding"
+                                                 << "The printer Holding could not print the page.";
 }
 
 // The pupil is told why in the stop box and stays on the congratulations screen, with its
@@ -190,6 +248,56 @@ void TestCups::aPageThePrinterDoesNotPrintIsNotCounted()
     QVERIFY(smiley.Command3D2->isEnabled());
     QVERIFY(smiley.Command3D3->isEnabled());
     QVERIFY(!queueBusy(queue));
+}
+
+// A job that waits behind another is on its way: it is watched for three seconds, not for the
+// whole of the talk's bound, and counts as sent.
+void TestCups::aJobWaitingInTheQueueIsWatchedForAMomentOnly()
+{
+    QVERIFY(makeDefault(slow));
+    QVERIFY(sendJobAhead());
+    QElapsedTimer clock;
+    clock.start();
+    const toolkit::CupsResult result = toolkit::sendToDefaultPrinter(emptyPdf);
+    const qint64 watched = clock.elapsed();
+    QCOMPARE(result.outcome, Outcome::Printed);
+    QCOMPARE(jobsIn(slow).size(), 2);
+    QVERIFY2(watched >= 3000 && watched <= 4000, qPrintable(QString::number(watched)));
+}
+
+// A server that stops once it has taken the page: the talk gives up at its bound, tries to
+// cancel the job within a wait of its own, and tells the pupil that the page may still come
+// out. The stopped server cannot hear the cancel; the pupil's next try, once it runs again,
+// cancels that job before it sends its own page, so the page does not come out twice.
+void TestCups::aServerThatStopsAfterTakingThePageHasTheJobCancelled()
+{
+    serverToStop = qEnvironmentVariableIntValue(serverPidVariable);
+    QVERIFY2(serverToStop > 0, serverPidVariable);
+    QVERIFY(makeDefault(slow));
+    QVERIFY(sendJobAhead());
+    toolkit::CupsLibrary stopping = toolkit::CupsLibrary::system();
+    stopping.getResponse = answerThenStop;
+    const milliseconds bound{3000};
+    QElapsedTimer clock;
+    clock.start();
+    const toolkit::CupsResult result = toolkit::sendToDefaultPrinter(emptyPdf, bound, stopping);
+    const qint64 waited = clock.elapsed();
+    ::kill(serverToStop, SIGCONT);
+
+    QCOMPARE(result.outcome, Outcome::NoAnswerAfterSending);
+    QCOMPARE(result.queue, slow);
+    // The bound, the cancel's own two seconds, and a second more.
+    QVERIFY2(waited <= bound.count() + 2000 + 1000, qPrintable(QString::number(waited)));
+    const QString told = toolkit::PdfPrintJob::describe(result);
+    QVERIFY2(told.contains(QLatin1String("may still come out")), qPrintable(told));
+    const QStringList givenUp = jobsIn(slow);
+    QCOMPARE(givenUp.size(), 2);
+
+    QCOMPARE(toolkit::sendToDefaultPrinter(emptyPdf).outcome, Outcome::Printed);
+    const QStringList retried = jobsIn(slow);
+    QCOMPARE(retried.size(), 2);
+    QCOMPARE(retried.first(), givenUp.first()); // the job ahead
+    QVERIFY2(!retried.contains(givenUp.last()), qPrintable(retried.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(TestCups)

@@ -163,6 +163,11 @@
         <translation>Der Drucker %1 konnte die Seite nicht drucken.</translation>
     </message>
     <message>
+        <source>The printer %1 took the page but then stopped answering. The page may still come out later, so look at the printer before you try again.</source>
+        <extracomment>The print system took the page and then went silent; the program cancelled it as far as it could. %1 is the printer&apos;s name.</extracomment>
+        <translation>Der Drucker %1 hat die Seite angenommen, antwortet aber nicht mehr. Die Seite kann später trotzdem noch herauskommen: Schau also am Drucker nach, bevor du es noch einmal versuchst.</translation>
+    </message>
+    <message>
         <source>The printer does not answer.</source>
         <translation>Der Drucker antwortet nicht.</translation>
     </message>

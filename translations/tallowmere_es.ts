@@ -163,6 +163,11 @@
         <translation>La impresora %1 no ha podido imprimir la página.</translation>
     </message>
     <message>
+        <source>The printer %1 took the page but then stopped answering. The page may still come out later, so look at the printer before you try again.</source>
+        <extracomment>The print system took the page and then went silent; the program cancelled it as far as it could. %1 is the printer&apos;s name.</extracomment>
+        <translation>La impresora %1 ha recibido la página, pero ha dejado de responder. Puede que la página salga más tarde, así que mira en la impresora antes de volver a intentarlo.</translation>
+    </message>
+    <message>
         <source>The printer does not answer.</source>
         <translation>La impresora no responde.</translation>
     </message>

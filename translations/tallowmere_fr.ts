@@ -163,6 +163,11 @@
         <translation>L&apos;imprimante %1 n&apos;a pas pu imprimer la page.</translation>
     </message>
     <message>
+        <source>The printer %1 took the page but then stopped answering. The page may still come out later, so look at the printer before you try again.</source>
+        <extracomment>The print system took the page and then went silent; the program cancelled it as far as it could. %1 is the printer&apos;s name.</extracomment>
+        <translation>L&apos;imprimante %1 a reçu la page, mais elle ne répond plus. La page peut encore sortir plus tard : va voir à l&apos;imprimante avant de réessayer.</translation>
+    </message>
+    <message>
         <source>The printer does not answer.</source>
         <translation>L&apos;imprimante ne répond pas.</translation>
     </message>

@@ -6,8 +6,10 @@
 #include <QTimer>
 #include <cerrno>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace toolkit {
 
@@ -20,8 +22,10 @@ using Outcome = CupsResult::Outcome;
 // How long a job that the print system took is watched for a failure.
 constexpr milliseconds watchTime{3000};
 constexpr milliseconds watchStep{200};
+// How long a job given up on may take to be cancelled, on top of the talk's own bound.
+constexpr milliseconds cancelBound{2000};
 // The GUI's own limit, should the print system's library wait longer than it was told to.
-constexpr milliseconds giveUpAfter = printerAnswerBound + milliseconds{4000};
+constexpr milliseconds giveUpAfter = printerAnswerBound + cancelBound + milliseconds{2000};
 
 struct Deadline {
     Clock::time_point at;
@@ -56,6 +60,42 @@ using Connection = std::unique_ptr<http_t, CloseConnection>;
 using Ipp = std::unique_ptr<ipp_t, DeleteIpp>;
 using Dest = std::unique_ptr<cups_dest_t, FreeDest>;
 
+// A job that a talk gave up on, as the print system knows it.
+struct GivenUpJob {
+    QByteArray uri;      // the queue's
+    QByteArray resource; // where its requests go
+    int id = 0;
+};
+
+// The jobs given up on whose cancel went unheard, for the next talk to cancel before it sends
+// its own page: a print system that comes back would otherwise print both the page the pupil
+// was told may still come out and the page of the pupil's next try.
+class UncancelledJobs {
+public:
+    static void add(GivenUpJob job)
+    {
+        const std::lock_guard lock(mutex());
+        jobs().append(std::move(job));
+    }
+    static QList<GivenUpJob> take()
+    {
+        const std::lock_guard lock(mutex());
+        return std::exchange(jobs(), {});
+    }
+
+private:
+    static std::mutex& mutex()
+    {
+        static std::mutex m;
+        return m;
+    }
+    static QList<GivenUpJob>& jobs()
+    {
+        static QList<GivenUpJob> j;
+        return j;
+    }
+};
+
 // One talk with the print system about one page, every request of it held to one deadline.
 class PrintSystemTalk {
 public:
@@ -78,8 +118,10 @@ private:
     Outcome watchJob();
     enum class About { Printer, Job };
     std::optional<int> ask(About about, const char* attribute);
-    void cancelJob();
-    ipp_t* request(ipp_op_t operation, About about) const;
+    bool cancel(const GivenUpJob& job);
+    void cancelGivenUpJob();
+    void cancelJobsGivenUpBefore();
+    ipp_t* request(ipp_op_t operation, const QByteArray& uri, int jobId = 0) const;
     const char* option(const char* name) const;
 
     const CupsLibrary& cups_;
@@ -107,14 +149,15 @@ const char* PrintSystemTalk::option(const char* name) const
     return cups_.getOption(name, dest_->num_options, dest_->options);
 }
 
-ipp_t* PrintSystemTalk::request(ipp_op_t operation, About about) const
+// A request about the queue, or about one of its jobs.
+ipp_t* PrintSystemTalk::request(ipp_op_t operation, const QByteArray& uri, int jobId) const
 {
     ipp_t* r = cups_.newRequest(operation);
-    cups_.addString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri_.constData());
+    cups_.addString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
     cups_.addString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                     cups_.user());
-    if (about == About::Job)
-        cups_.addInteger(r, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId_);
+    if (jobId != 0)
+        cups_.addInteger(r, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", jobId);
     return r;
 }
 
@@ -131,7 +174,7 @@ Outcome PrintSystemTalk::stateBeforeSending() const
 
 Outcome PrintSystemTalk::printJob(const QByteArray& pdf)
 {
-    const Ipp job = held(request(IPP_OP_PRINT_JOB, About::Printer));
+    const Ipp job = held(request(IPP_OP_PRINT_JOB, uri_));
     cups_.addString(job.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "Tallowmere");
     cups_.addString(job.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
                     "application/pdf");
@@ -143,8 +186,9 @@ Outcome PrintSystemTalk::printJob(const QByteArray& pdf)
             HTTP_STATUS_CONTINUE)
         return whyNotSent();
     const Ipp response = held(cups_.getResponse(http_.get(), resource_.constData()));
+    // Silence once the whole page has gone may mean the print system has taken it.
     if (!response)
-        return whyNotSent();
+        return timedOut() ? Outcome::NoAnswerAfterSending : whyNotSent();
     const ipp_status_t status = cups_.getStatusCode(response.get());
     if (status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
         return Outcome::NotAccepting;
@@ -166,8 +210,11 @@ Outcome PrintSystemTalk::whyNotSent() const
 // One enum attribute of the printer or the job, or nothing when the print system gave none.
 std::optional<int> PrintSystemTalk::ask(About about, const char* attribute)
 {
-    Ipp asked = held(request(
-        about == About::Job ? IPP_OP_GET_JOB_ATTRIBUTES : IPP_OP_GET_PRINTER_ATTRIBUTES, about));
+    // A request begun after the deadline would only wait out the library's own retries.
+    if (deadline_.passed())
+        return std::nullopt;
+    Ipp asked = about == About::Job ? held(request(IPP_OP_GET_JOB_ATTRIBUTES, uri_, jobId_))
+                                    : held(request(IPP_OP_GET_PRINTER_ATTRIBUTES, uri_));
     cups_.addString(asked.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                     nullptr, attribute);
     const Ipp response = held(cups_.doRequest(http_.get(), asked.release(), resource_.constData()));
@@ -178,10 +225,33 @@ std::optional<int> PrintSystemTalk::ask(About about, const char* attribute)
     return cups_.getInteger(value, 0);
 }
 
-void PrintSystemTalk::cancelJob()
+// Whether the print system answered; what it answered does not matter, since a job that has
+// ended already needs no cancel.
+bool PrintSystemTalk::cancel(const GivenUpJob& job)
 {
-    cups_.deleteIpp(cups_.doRequest(http_.get(), request(IPP_OP_CANCEL_JOB, About::Job),
-                                    resource_.constData()));
+    const Ipp answer = held(cups_.doRequest(
+        http_.get(), request(IPP_OP_CANCEL_JOB, job.uri, job.id), job.resource.constData()));
+    return answer != nullptr;
+}
+
+// A job that the talk gives up on is cancelled rather than left to come out behind the pupil's
+// back, through a connection of its own, since the one that went silent may be stuck halfway
+// through an answer; and with a wait of its own, since the talk's deadline has passed. A print
+// system too stopped to hear it hears it from the next talk.
+void PrintSystemTalk::cancelGivenUpJob()
+{
+    const GivenUpJob job{uri_, resource_, jobId_};
+    deadline_ = Deadline{Clock::now() + cancelBound};
+    if (!connect() || !cancel(job))
+        UncancelledJobs::add(job);
+}
+
+void PrintSystemTalk::cancelJobsGivenUpBefore()
+{
+    for (const GivenUpJob& job : UncancelledJobs::take()) {
+        if (!cancel(job))
+            UncancelledJobs::add(job);
+    }
 }
 
 // A job the print system holds back, stops or gives up on within the first moments did not
@@ -191,15 +261,18 @@ Outcome PrintSystemTalk::watchJob()
     const Clock::time_point until = std::min(deadline_.at, Clock::now() + watchTime);
     while (Clock::now() < until) {
         const std::optional<int> job = ask(About::Job, "job-state");
-        const std::optional<int> printer = ask(About::Printer, "printer-state");
-        if (!job || !printer)
-            return Outcome::NoAnswer;
+        const std::optional<int> printer =
+            job ? ask(About::Printer, "printer-state") : std::nullopt;
+        if (!job || !printer) {
+            cancelGivenUpJob();
+            return Outcome::NoAnswerAfterSending;
+        }
         if (*job == IPP_JSTATE_COMPLETED)
             return Outcome::Printed;
         if (*job == IPP_JSTATE_HELD || *job == IPP_JSTATE_STOPPED || *job >= IPP_JSTATE_CANCELED ||
             *printer == IPP_PSTATE_STOPPED) {
             if (*job < IPP_JSTATE_CANCELED)
-                cancelJob();
+                cancel({uri_, resource_, jobId_});
             return Outcome::Failed;
         }
         std::this_thread::sleep_for(watchStep);
@@ -241,6 +314,7 @@ CupsResult PrintSystemTalk::send(const QByteArray& pdf)
 
     if (!findQueueAddress())
         return {Outcome::Failed, queue};
+    cancelJobsGivenUpBefore();
     if (const Outcome sent = printJob(pdf); sent != Outcome::Printed)
         return {sent, queue};
     return {watchJob(), queue};

@@ -20,7 +20,10 @@ struct CupsResult {
         NotAccepting,
         Paused,
         Failed,
-        NoAnswer
+        NoAnswer,
+        // The print system took the page and then stopped answering: the job was cancelled as
+        // far as the print system could still be told, and the page may come out all the same.
+        NoAnswerAfterSending
     };
 
     Outcome outcome = Outcome::NoAnswer;
@@ -33,8 +36,9 @@ inline constexpr std::chrono::milliseconds printerAnswerBound{10000};
 
 // Sends a PDF page to the default printer. The queue must take pages and not be paused; once
 // the job is in, it is watched for a moment, so that a printer that fails it at once is told and
-// the failed job is cancelled rather than left to come out later. Blocks for about `bound` at
-// most, so it belongs off the GUI thread.
+// the failed job is cancelled rather than left to come out later; so is a job that the print
+// system took but then stopped answering about. Blocks for about `bound` at most, and a short
+// wait of its own more to cancel such a job, so it belongs off the GUI thread.
 CupsResult sendToDefaultPrinter(const QByteArray& pdf,
                                 std::chrono::milliseconds bound = printerAnswerBound);
 // The same through a library of the caller's choice rather than the system's libcups.

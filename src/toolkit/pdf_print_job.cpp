@@ -256,6 +256,12 @@ QString PdfPrintJob::describe(const CupsResult& result)
         return tr("The printer %1 is paused.").arg(result.queue);
     case Outcome::Failed:
         return tr("The printer %1 could not print the page.").arg(result.queue);
+    case Outcome::NoAnswerAfterSending:
+        //: The print system took the page and then went silent; the program cancelled it as
+        //: far as it could. %1 is the printer's name.
+        return tr("The printer %1 took the page but then stopped answering. The page may still "
+                  "come out later, so look at the printer before you try again.")
+            .arg(result.queue);
     case Outcome::NoAnswer:
         break;
     }
