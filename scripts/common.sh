@@ -14,8 +14,15 @@ build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tool
 # manual page's check.
 package_packages=(dpkg-dev desktop-file-utils appstream lintian man-db)
 
-# The style checks of the test command: formatting, clang-tidy (with run-clang-tidy).
-lint_packages=(clang-format clang-tidy)
+# The style checks of the test command: formatting, and clang-tidy with run-clang-tidy. The
+# tests use std::source_location, which clang 16 is the first of Debian 12's to know; git lists
+# the sources of a checkout.
+lint_packages=(clang-format clang-tidy-16 git)
+clang_tidy=clang-tidy-16
+run_clang_tidy=run-clang-tidy-16
+
+# A virtual display for a computer without one: xvfb-run and the xauth it needs.
+virtual_display_packages=(xvfb xauth)
 
 # A font of coloured letters, as a pupil's name with an emoji meets on many desktops: the suite
 # checks that large text leaves such letters to Qt.
@@ -30,8 +37,11 @@ atspi_packages=(xvfb x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi)
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
         "$@"
-    else
+    elif command -v sudo >/dev/null; then
         sudo "$@"
+    else
+        echo "Installing needs root, and sudo is not installed: run this as root." >&2
+        return 1
     fi
 }
 

@@ -147,7 +147,7 @@ QStringList namesUnder(QObject* parent)
 FrmFill& openWordFill()
 {
     unloadScreen<FrmIntro>();
-    FrmFill& fill = showScreen<FrmFill>();
+    auto& fill = showScreen<FrmFill>();
     Program::settle();
     return fill;
 }
@@ -182,7 +182,7 @@ const Opening openEmptyMainWindow = [] {
 };
 
 const Opening openSolvedDiagram = [] {
-    FrmTallowmere& diagram = showScreen<FrmTallowmere>();
+    auto& diagram = showScreen<FrmTallowmere>();
     solveDiagram(diagram);
     Program::settle();
     return static_cast<QWidget*>(&diagram);
@@ -455,7 +455,7 @@ void TestAccessibility::theMainWindowsNewTitleIsTold()
 
 void TestAccessibility::menuBarCommandsRunAfterTheReadersPress()
 {
-    FrmTallowmere& diagram = showScreen<FrmTallowmere>();
+    auto& diagram = showScreen<FrmTallowmere>();
     Program::settle();
     QAccessibleInterface* check = spoken(diagram.mnuCheck);
     QCOMPARE(check->role(), QAccessible::MenuItem);
@@ -520,7 +520,7 @@ void TestAccessibility::congratulationsTakesNoPressWhileThePasswordIsAsked()
 
 void TestAccessibility::diagramTakesNoPressWhileItsCheckTells()
 {
-    FrmTallowmere& diagram = showScreen<FrmTallowmere>();
+    auto& diagram = showScreen<FrmTallowmere>();
     Program::settle();
     const QString caption = diagram.lblCond->caption();
     program->dialogs.whileShown = [&] {
@@ -667,7 +667,7 @@ void TestAccessibility::maskedTypingNeverReachesScreenReaders()
 
 void TestAccessibility::welcomeTextSaysWhatStandsInItsGaps()
 {
-    FrmIntro& intro = requireScreen<FrmIntro>();
+    auto& intro = requireScreen<FrmIntro>();
     QVERIFY(nameOf(intro.Label1[0])
                 .contains(QLatin1String("using the \"Reverse Arrow\" button, or change labels")));
     QCOMPARE(nameOf(intro.Label1[1]),
@@ -689,12 +689,12 @@ void TestAccessibility::welcomeTextSaysWhatStandsInItsGaps()
 
 void TestAccessibility::panelsAndFramesReadTheirCaptions()
 {
-    FrmTallowmere& diagram = showScreen<FrmTallowmere>();
+    auto& diagram = showScreen<FrmTallowmere>();
     QCOMPARE(nameOf(diagram.Panel3D1[0]), QStringLiteral("Carbon Dioxide in Atmosphere"));
     QCOMPARE(spoken(diagram.Panel3D1[2])->role(), QAccessible::StaticText);
     QCOMPARE(nameOf(diagram.Panel3D1[2]), QStringLiteral("Peat, Coal, Oil and Gas"));
 
-    FrmAbout& about = showScreen<FrmAbout>();
+    auto& about = showScreen<FrmAbout>();
     QCOMPARE(spoken(about.Frame1)->role(), QAccessible::Grouping);
     QCOMPARE(nameOf(about.Frame1), QStringLiteral("Zelbrook Presents"));
     QCOMPARE(namesUnder(about.Frame1),
@@ -703,7 +703,7 @@ void TestAccessibility::panelsAndFramesReadTheirCaptions()
 
 void TestAccessibility::labelBoxesReadTheirCaptionAndTellWhenItChanges()
 {
-    FrmTallowmere& diagram = showScreen<FrmTallowmere>();
+    auto& diagram = showScreen<FrmTallowmere>();
     Program::settle();
     QAccessibleInterface* box = spoken(diagram.lblCond);
     QCOMPARE(box->role(), QAccessible::StaticText);
@@ -745,7 +745,7 @@ void TestAccessibility::reverseArrowButtonsSayWhereTheirArrowPoints()
     QFETCH(QString, button);
     QFETCH(QString, node);
     QFETCH(bool, intoTheAtmosphereAtLoad);
-    FrmTallowmere& diagram = showScreen<FrmTallowmere>();
+    auto& diagram = showScreen<FrmTallowmere>();
     const std::map<QString, std::pair<toolkit::Command3D*, toolkit::Shape*>> arrows{
         {QStringLiteral("cmdReverse1"), {diagram.cmdReverse1, diagram.Shape1[0]}},
         {QStringLiteral("cmdReverse2"), {diagram.cmdReverse2, diagram.Shape2[0]}},
@@ -876,7 +876,7 @@ void TestAccessibility::footLineReadsAsTextInReadingOrder()
 
 void TestAccessibility::pointingFindsTheControlBeforeTheItemUnderIt()
 {
-    FrmTallowmere& diagram = showScreen<FrmTallowmere>();
+    auto& diagram = showScreen<FrmTallowmere>();
     Program::settle();
     QAccessibleInterface* client = spoken(diagram.client());
     const auto at = [&](QWidget* widget) {
@@ -964,13 +964,13 @@ void TestAccessibility::focusRingSurroundsTheFocusedControl()
 
 void TestAccessibility::focusRingFollowsTheFocusAndLeavesWithIt()
 {
-    FrmTallowmere& diagram = showScreen<FrmTallowmere>();
+    auto& diagram = showScreen<FrmTallowmere>();
     Program::settle();
     QCOMPARE(FocusRing::current()->target(), diagram.cmdCondens);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(FocusRing::current()->target(), diagram.lblEvap);
     // Over to another window, the ring goes with the focus.
-    FrmAbout& about = showScreen<FrmAbout>();
+    auto& about = showScreen<FrmAbout>();
     Program::settle();
     QCOMPARE(FocusRing::current()->target(), about.Command1);
     QCOMPARE(FocusRing::current()->window(), &about);

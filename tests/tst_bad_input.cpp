@@ -83,9 +83,9 @@ QString confirmation(const QString& names)
 // From the diagram to the congratulations screen by the two hidden spots.
 FrmSmiley& congratulations()
 {
-    FrmTallowmere& diagram = requireScreen<FrmTallowmere>();
+    auto& diagram = requireScreen<FrmTallowmere>();
     doubleClick(diagram.client(), diagram.Image9);
-    FrmFill& fill = requireScreen<FrmFill>();
+    auto& fill = requireScreen<FrmFill>();
     doubleClick(fill.client(), fill.Image1);
     click(fill.cmdCheck);
     return requireScreen<FrmSmiley>();
@@ -93,7 +93,7 @@ FrmSmiley& congratulations()
 
 FrmSmiley& congratulationsFor(Program& program, const QString& names)
 {
-    FrmIntro& intro = requireScreen<FrmIntro>();
+    auto& intro = requireScreen<FrmIntro>();
     paste(intro.txtName, names);
     program.dialogs.answer(Answer::Yes);
     pressReturn(intro.txtName);
@@ -350,7 +350,7 @@ void TestBadInput::names()
     QFETCH(QString, stored);
     QFETCH(QString, quoted);
     Program program;
-    FrmIntro& intro = requireScreen<FrmIntro>();
+    auto& intro = requireScreen<FrmIntro>();
     enter(intro.txtName, name, how);
     program.dialogs.answer(Answer::Yes);
     pressReturn(intro.txtName);
@@ -396,7 +396,7 @@ void TestBadInput::namesAreShownAsPlainText()
     QFETCH(QString, name);
     Program program;
     toolkit::setDialogs(nullptr);
-    FrmIntro& intro = requireScreen<FrmIntro>();
+    auto& intro = requireScreen<FrmIntro>();
     paste(intro.txtName, name);
     QString shown;
     Qt::TextFormat format = Qt::AutoText;
@@ -607,7 +607,7 @@ void TestBadInput::typingIntoBlanks()
     QFETCH(QString, expected);
     Program program;
     unloadScreen<FrmIntro>();
-    FrmFill& fill = showScreen<FrmFill>();
+    auto& fill = showScreen<FrmFill>();
     Program::settle();
     toolkit::TextBox* box = fill.blanks()[blank - 1];
     box->setText(start);
@@ -660,13 +660,13 @@ void TestBadInput::pastingIntoBlanks()
     QFETCH(bool, right);
     Program program;
     unloadScreen<FrmIntro>();
-    FrmFill& fill = showScreen<FrmFill>();
+    auto& fill = showScreen<FrmFill>();
     Program::settle();
     paste(fill.Text1, pasted);
     typeCharacters(fill.Text1, then);
     QCOMPARE(fill.Text1->text(), expected);
     click(fill.cmdCheck);
-    FrmWrongBlank& feedback = requireScreen<FrmWrongBlank>();
+    auto& feedback = requireScreen<FrmWrongBlank>();
     QCOMPARE(feedback.lblName1->caption(), expected);
     QCOMPARE(feedback.picHap1->isVisibleTo(&feedback), right);
     QCOMPARE(feedback.picSad1->isVisibleTo(&feedback), !right);
@@ -701,7 +701,7 @@ void TestBadInput::longPastesAreShownShort()
     QFETCH(QString, shownFrom);
     Program program;
     unloadScreen<FrmIntro>();
-    FrmFill& fill = showScreen<FrmFill>();
+    auto& fill = showScreen<FrmFill>();
     Program::settle();
     for (toolkit::TextBox* blank : fill.blanks())
         paste(blank, pasted);

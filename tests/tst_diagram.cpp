@@ -29,7 +29,7 @@ QColor blue()
 FrmTallowmere& openDiagram(Program& program)
 {
     enterName(program, QStringLiteral("Ann"), Answer::Yes);
-    FrmTallowmere* diagram = loadedScreen<FrmTallowmere>();
+    auto* diagram = loadedScreen<FrmTallowmere>();
     Q_ASSERT(diagram);
     // Only the diagram's own boxes are of interest from here on.
     program.dialogs.messages.clear();
@@ -682,7 +682,7 @@ void TestDiagram::sixteenClicksAndACheckLeadToTheWordFill()
     QCOMPARE(box.buttons, toolkit::Buttons::Ok);
     QCOMPARE(box.icon, toolkit::Icon::None);
     QCOMPARE(loadedScreen<FrmTallowmere>(), nullptr);
-    FrmFill* fill = loadedScreen<FrmFill>();
+    auto* fill = loadedScreen<FrmFill>();
     QVERIFY(fill);
     QVERIFY(fill->isShown());
     QVERIFY(fill->isEnabledFlag());
@@ -696,7 +696,7 @@ void TestDiagram::wellDoneEnablesAWordFillLeftDisabled()
     disableScreen<FrmFill>();
     solveDiagram(d);
     QVERIFY(checkArrangement(d));
-    FrmFill* fill = loadedScreen<FrmFill>();
+    auto* fill = loadedScreen<FrmFill>();
     QVERIFY(fill && fill->isShown());
     QVERIFY(fill->isEnabledFlag());
 }
@@ -759,7 +759,7 @@ void TestDiagram::hotspot()
     QVERIFY(program->dialogs.messages.isEmpty());
     QCOMPARE(flags(), flagsBefore);
     QCOMPARE(loadedScreen<FrmTallowmere>() == nullptr, leaves);
-    FrmFill* fill = loadedScreen<FrmFill>();
+    auto* fill = loadedScreen<FrmFill>();
     QCOMPARE(fill != nullptr, leaves);
     if (leaves)
         QCOMPARE(mainWindow().activeDocument(), fill);

@@ -172,7 +172,7 @@ void TestFeedback::tryAgainHasTheFocus()
 
 void TestFeedback::facesShowTheirPictures()
 {
-    FrmFill& fill = requireScreen<FrmFill>();
+    auto& fill = requireScreen<FrmFill>();
     fill.Text1->setText(QStringLiteral("plants"));
     FrmWrongBlank& feedback = feedbackAfterACheck();
     const QImage happy = feedback.picHap1->grab().toImage();
@@ -190,7 +190,7 @@ void TestFeedback::facesShowTheirPictures()
 
 void TestFeedback::tryAgainReturnsToTheWordFillWithEveryBlankAsItWas()
 {
-    FrmFill& fill = requireScreen<FrmFill>();
+    auto& fill = requireScreen<FrmFill>();
     fill.Text1->setText(QStringLiteral("plants"));
     fill.Text7->setText(QStringLiteral("carbo"));
     FrmWrongBlank& feedback = feedbackAfterACheck();

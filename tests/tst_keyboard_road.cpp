@@ -117,7 +117,7 @@ void TestKeyboardRoad::welcomeToPrintedPageAndBackByKeysAlone()
 
     // The diagram: a first check by Alt+C, then the sixteen presses of Space along the Tab
     // order, then the check again.
-    FrmTallowmere& diagram = requireScreen<FrmTallowmere>();
+    auto& diagram = requireScreen<FrmTallowmere>();
     QVERIFY_FOCUS(diagram.cmdCondens);
     program.dialogs.answer(Answer::Ok);
     QVERIFY(press(Qt::Key_C, Qt::AltModifier));
@@ -133,7 +133,7 @@ void TestKeyboardRoad::welcomeToPrintedPageAndBackByKeysAlone()
     QCOMPARE(program.dialogs.messages.last().title, QStringLiteral("Well Done!"));
 
     // The word fill: the word list shown and stopped, a check with one word, Try Again.
-    FrmFill& fill = requireScreen<FrmFill>();
+    auto& fill = requireScreen<FrmFill>();
     QVERIFY_FOCUS(fill.Text1);
     QVERIFY(press(Qt::Key_S, Qt::AltModifier));
     emit fill.Timer1->timer();
@@ -143,7 +143,7 @@ void TestKeyboardRoad::welcomeToPrintedPageAndBackByKeysAlone()
     QVERIFY(!fill.label9[1]->isVisible());
     QVERIFY(type(answers[0]));
     QVERIFY(press(Qt::Key_C, Qt::AltModifier));
-    FrmWrongBlank& feedback = requireScreen<FrmWrongBlank>();
+    auto& feedback = requireScreen<FrmWrongBlank>();
     QCOMPARE(toolkit::Screens::instance().state<FrmWrongBlank>(), ScreenState::Shown);
     QVERIFY_FOCUS(feedback.cmdReTry);
     QVERIFY(press(Qt::Key_Space));
@@ -156,7 +156,7 @@ void TestKeyboardRoad::welcomeToPrintedPageAndBackByKeysAlone()
     QVERIFY(press(Qt::Key_Backspace));
     QVERIFY(typeEveryAnswer());
     QVERIFY(press(Qt::Key_C, Qt::AltModifier));
-    FrmSmiley* smiley = loadedScreen<FrmSmiley>();
+    auto* smiley = loadedScreen<FrmSmiley>();
     QVERIFY(smiley);
     QVERIFY_FOCUS(smiley->Command3D1);
     QVERIFY(press(Qt::Key_Tab));
@@ -183,12 +183,12 @@ void TestKeyboardRoad::welcomeToPrintedPageAndBackByKeysAlone()
         {9, 0, QStringLiteral("Done by Ann & Bo in 1 go. . . Well Done!")}));
 
     // The end screen, and Try Again to a fresh welcome screen.
-    FrmEnd& end = requireScreen<FrmEnd>();
+    auto& end = requireScreen<FrmEnd>();
     QVERIFY_FOCUS(end.Command3D1);
     QVERIFY(press(Qt::Key_Tab));
     QVERIFY_FOCUS(end.Command3D2);
     QVERIFY(press(Qt::Key_Space));
-    FrmIntro& intro = requireScreen<FrmIntro>();
+    auto& intro = requireScreen<FrmIntro>();
     QVERIFY_FOCUS(intro.txtName);
     QCOMPARE(intro.txtName->text(), QString());
     QVERIFY(program.dialogs.scriptUsedUp());
@@ -249,7 +249,7 @@ void TestKeyboardRoad::everyWayOutLandsOnQuitAndRestartGivesTheKeysBack()
 
     for (const auto& [key, modifiers] : wayOut)
         QVERIFY(press(key, modifiers));
-    FrmAbout* about = loadedScreen<FrmAbout>();
+    auto* about = loadedScreen<FrmAbout>();
     QVERIFY(about);
     QVERIFY_FOCUS(about->Command1);
     QVERIFY(!mainWindow().isEnabled());

@@ -363,7 +363,7 @@ void TestLargeText::aFloodOfLettersKeepsTheKeptBounded()
         everyLetter += QChar(c);
     const Drawing flood = text(serif(60), {0, 0, 900, 900}, Qt::TextWordWrap, everyLetter);
     const QImage own = render(flood, {900, 900}, 3, true);
-    const qsizetype oneLargeLetter = 180 * 180 * 4;
+    const qsizetype oneLargeLetter = qsizetype{180} * 180 * 4;
     QVERIFY2(LargeText::keptBytes() <= LargeText::mostKeptBytes + oneLargeLetter,
              qPrintable(QString::number(LargeText::keptBytes())));
     verifyLooksTheSame(own, render(flood, {900, 900}, 3, false), 3);

@@ -349,7 +349,7 @@ void TestPrintPassword::settingsFiles_data()
         << "\"[print] Password\"";
     QTest::newRow("a key outside any section")
         << QByteArray("password=$SCHOOL\n") << none << delivered << Check::SettingDamaged
-        << "\"[General] password\" is not known (did you mean \"[print] password\"?)";
+        << R"("[General] password" is not known (did you mean "[print] password"?))";
     QTest::newRow("a misspelt key beside a sound password")
         << QByteArray("[print]\npassword=$SCHOOL\nto-folders=/srv/results\n") << none
         << schoolPassword << Check::SettingDamaged << "\"[print] to-folders\" is not known";

@@ -305,7 +305,7 @@ void TestResultFolder::csvCells_data()
     QTest::newRow("a comma") << "Ann, Bo"
                              << "\"Ann, Bo\"";
     QTest::newRow("quotes") << "Ann \"the best\""
-                            << "\"Ann \"\"the best\"\"\"";
+                            << R"("Ann ""the best""")";
     QTest::newRow("a line break") << "Ann\nBo"
                                   << "\"Ann\nBo\"";
     QTest::newRow("a carriage return inside") << "Ann\r\nBo"
@@ -323,8 +323,8 @@ void TestResultFolder::csvCells_data()
     QTest::newRow("a carriage return first") << "\rAnn"
                                              << "\"'\rAnn\"";
     QTest::newRow("a formula with quotes and commas")
-        << "=HYPERLINK(\"http://x\",\"y\")"
-        << "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\"";
+        << R"(=HYPERLINK("http://x","y"))"
+        << R"csv("'=HYPERLINK(""http://x"",""y"")")csv";
     QTest::newRow("a full-width equals sign") << "\uFF1D1+1"
                                               << "'\uFF1D1+1";
     QTest::newRow("signs inside stay") << "Ann=Bo-Cy+Di@Ed"

@@ -46,7 +46,7 @@ void TestRoad::welcomeToPrintedPageAndBack()
     toolkit::setPrintJobFactory(configuredPrintJob);
 
     enterName(program, QStringLiteral(" Ann & Bo "), Answer::Yes);
-    FrmTallowmere& diagram = requireScreen<FrmTallowmere>();
+    auto& diagram = requireScreen<FrmTallowmere>();
     QVERIFY(diagram.isVisible());
 
     // A first check says 2 out of 10; the sixteen clicks put everything right.
@@ -60,7 +60,7 @@ void TestRoad::welcomeToPrintedPageAndBack()
     QCOMPARE(program.dialogs.messages.last().title, QStringLiteral("Well Done!"));
 
     // The word fill: one wrong go, then every answer typed, capitals and all.
-    FrmFill& fill = requireScreen<FrmFill>();
+    auto& fill = requireScreen<FrmFill>();
     QVERIFY(fill.isEnabled());
     click(fill.cmdCheck);
     QStringList answers = wordFillAnswers();

@@ -139,7 +139,7 @@ void TestSettings::hiddenShortcuts()
     Program program;
     QVERIFY(program.school.write(school));
     enterName(program, QStringLiteral("Ann"), Answer::Yes);
-    FrmTallowmere& diagram = requireScreen<FrmTallowmere>();
+    auto& diagram = requireScreen<FrmTallowmere>();
     doubleClick(diagram.client(), diagram.Image9);
     QCOMPARE(toolkit::Screens::instance().state<FrmTallowmere>(),
              on ? ScreenState::NotLoaded : ScreenState::Shown);
@@ -149,7 +149,7 @@ void TestSettings::hiddenShortcuts()
         QVERIFY(clickMenu(diagram.menuBar(), QStringLiteral("&Check Arrangement")));
         Program::settle();
     }
-    FrmFill& fill = requireScreen<FrmFill>();
+    auto& fill = requireScreen<FrmFill>();
     doubleClick(fill.client(), fill.Image1);
     const auto blanks = fill.blanks();
     const auto empty =

@@ -120,7 +120,7 @@ void TestShell::welcomeScreenTexts_data()
 {
     QTest::addColumn<QString>("actual");
     QTest::addColumn<QString>("expected");
-    FrmIntro& intro = useScreen<FrmIntro>();
+    auto& intro = useScreen<FrmIntro>();
     QTest::newRow("caption") << intro.windowTitle() << "Welcome!";
     QTest::newRow("title panel") << intro.Panel3D1->caption() << "The Tallowmere";
     QTest::newRow("maker panel") << intro.pnZelbrook->caption() << "Zelbrook 1995";
@@ -149,7 +149,7 @@ void TestShell::welcomeScreenTexts()
 
 void TestShell::welcomeScreenControlsStandWhereDesigned()
 {
-    FrmIntro& intro = useScreen<FrmIntro>();
+    auto& intro = useScreen<FrmIntro>();
     QCOMPARE(intro.txtName->geometry(), QRect(186, 353, 378, 51));
     QCOMPARE(intro.Panel3D1->geometry(), QRect(46, 16, 525, 104));
     QCOMPARE(intro.Image2->bounds().topLeft(), QPointF(17, 17));
@@ -170,7 +170,7 @@ void TestShell::welcomeScreenControlsStandWhereDesigned()
 
 void TestShell::welcomeScreenHasTheFocusInTheNameBox()
 {
-    FrmIntro& intro = useScreen<FrmIntro>();
+    auto& intro = useScreen<FrmIntro>();
     QCOMPARE(intro.focusWidget(), intro.txtName);
     QCOMPARE(intro.txtName->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
 }
@@ -192,7 +192,7 @@ void TestShell::confirmationQuotesTheNormalisedName()
 void TestShell::noLeavesTheTypedTextForCorrection()
 {
     enterName(*program, QStringLiteral(" Ann "), Answer::No);
-    FrmIntro& intro = useScreen<FrmIntro>();
+    auto& intro = useScreen<FrmIntro>();
     QCOMPARE(intro.txtName->text(), QStringLiteral(" Ann "));
     typeInto(intro.txtName, QStringLiteral("e"));
     program->dialogs.answer(Answer::No);
@@ -220,7 +220,7 @@ void TestShell::confirmationShowsMarkupLiterally()
         }
         box->button(QMessageBox::No)->click();
     });
-    FrmIntro& intro = useScreen<FrmIntro>();
+    auto& intro = useScreen<FrmIntro>();
     typeInto(intro.txtName, QStringLiteral("<b>Ann</b> & Bo"));
     pressReturn(intro.txtName);
     toolkit::setDialogs(&program->dialogs);
@@ -254,7 +254,7 @@ void TestShell::normalisation()
 
 void TestShell::exitFromWelcomeAndRestartKeepsTheTypedText()
 {
-    FrmIntro& intro = useScreen<FrmIntro>();
+    auto& intro = useScreen<FrmIntro>();
     typeInto(intro.txtName, QStringLiteral("Ann"));
     QVERIFY(clickMainMenu(QStringLiteral("&File"), QStringLiteral("E&xit")));
     QTest::mouseClick(useScreen<FrmAbout>().Command2, Qt::LeftButton);
@@ -276,7 +276,7 @@ void TestShell::disabledMainWindowIgnoresItsMenu()
 
 void TestShell::exitScreenLayout()
 {
-    FrmAbout& about = showScreen<FrmAbout>();
+    auto& about = showScreen<FrmAbout>();
     QCOMPARE(about.windowTitle(), QStringLiteral("About this Program."));
     QCOMPARE(about.pos(), QPoint(153, 52));
     QCOMPARE(about.Command1->text(), QStringLiteral("&Quit."));
@@ -293,14 +293,14 @@ void TestShell::exitScreenLayout()
 
 void TestShell::spaceOnTheExitScreenQuits()
 {
-    FrmAbout& about = showScreen<FrmAbout>();
+    auto& about = showScreen<FrmAbout>();
     QTest::keyClick(about.focusWidget(), Qt::Key_Space);
     QVERIFY(program->ended);
 }
 
 void TestShell::endScreenLayout()
 {
-    FrmEnd& end = showScreen<FrmEnd>();
+    auto& end = showScreen<FrmEnd>();
     QCOMPARE(end.windowTitle(), QStringLiteral("Well Done!"));
     QCOMPARE(end.Label2->caption(), QStringLiteral("Well Done."));
     QCOMPARE(end.Label1->caption(),
@@ -317,7 +317,7 @@ void TestShell::endScreenLayout()
 void TestShell::tryAgainGivesAnEmptyNameBoxButKeepsTheOldNames()
 {
     enterName(*program, QStringLiteral("Ann"), Answer::Yes);
-    FrmEnd& end = showScreen<FrmEnd>();
+    auto& end = showScreen<FrmEnd>();
     QTest::mouseClick(end.Command3D2, Qt::LeftButton);
     Program::settle();
     QCOMPARE(useScreen<FrmIntro>().txtName->text(), QString());

@@ -28,7 +28,7 @@ const QStringList answers = wordFillAnswers();
 // A complete check of the word fill, which opens the congratulations screen.
 FrmSmiley& solveTheWordFill()
 {
-    FrmFill& fill = requireScreen<FrmFill>();
+    auto& fill = requireScreen<FrmFill>();
     for (int k = 0; k < 13; ++k)
         fill.blanks()[k]->setText(answers[k]);
     click(fill.cmdCheck);
@@ -319,7 +319,7 @@ void TestSmiley::printTextHasTheFocusThenTabGoesToExitAndDoItAgain()
 
 void TestSmiley::doItAgainHandsBackAnEmptyWordFill()
 {
-    FrmFill& fill = requireScreen<FrmFill>();
+    auto& fill = requireScreen<FrmFill>();
     click(solveTheWordFill().Command3D2);
 
     QVERIFY(!loadedScreen<FrmSmiley>());
@@ -352,7 +352,7 @@ void TestSmiley::exitProgramLeavesNeitherScreenLoaded()
 
     // A later way back into the exercise starts a fresh word fill.
     click(requireScreen<FrmAbout>().Command2);
-    FrmFill& fresh = showScreen<FrmFill>();
+    auto& fresh = showScreen<FrmFill>();
     QCOMPARE(gGoes, 0);
     for (const toolkit::TextBox* blank : fresh.blanks())
         QCOMPARE(blank->text(), QString());
@@ -361,7 +361,7 @@ void TestSmiley::exitProgramLeavesNeitherScreenLoaded()
 
 void TestSmiley::wordListRunsOnBehindTheSmiley()
 {
-    FrmFill& fill = requireScreen<FrmFill>();
+    auto& fill = requireScreen<FrmFill>();
     click(fill.Command3D1);
     emit fill.Timer1->timer();
     solveTheWordFill();

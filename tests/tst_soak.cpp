@@ -53,13 +53,13 @@ bool sanitizerBuild()
 // screen and back to a fresh welcome screen.
 void walkOneRoad(Program& program)
 {
-    FrmIntro& intro = requireScreen<FrmIntro>();
+    auto& intro = requireScreen<FrmIntro>();
     typeInto(intro.txtName, QStringLiteral("Ann & Bo"));
     program.dialogs.answer(Answer::Yes);
     pressReturn(intro.txtName);
     Program::settle();
 
-    FrmTallowmere& diagram = requireScreen<FrmTallowmere>();
+    auto& diagram = requireScreen<FrmTallowmere>();
     program.dialogs.answer(Answer::Ok);
     QVERIFY(clickMenu(diagram.menuBar(), QStringLiteral("&Check Arrangement")));
     solveDiagram(diagram);
@@ -67,7 +67,7 @@ void walkOneRoad(Program& program)
     QVERIFY(clickMenu(diagram.menuBar(), QStringLiteral("&Check Arrangement")));
     Program::settle();
 
-    FrmFill& fill = requireScreen<FrmFill>();
+    auto& fill = requireScreen<FrmFill>();
     click(fill.Command3D1);
     emit fill.Timer1->timer();
     click(fill.Command3D1);
@@ -77,7 +77,7 @@ void walkOneRoad(Program& program)
         typeInto(fill.blanks()[k], answers[k]);
     click(fill.cmdCheck);
 
-    FrmSmiley& smiley = requireScreen<FrmSmiley>();
+    auto& smiley = requireScreen<FrmSmiley>();
     const QPoint strip(toolkit::toWholePixels(60), toolkit::toWholePixels(6100));
     QTest::mouseMove(smiley.windowHandle(), QPoint(-5, -5));
     QTest::mouseMove(smiley.windowHandle(), smiley.client()->mapTo(&smiley, strip));
@@ -137,7 +137,7 @@ void TestSoak::aThousandRoadsInOneRun()
     QVERIFY(afterWarmUp > 0 && atTheEnd > 0);
     // The sanitizers keep freed memory in quarantine on purpose; there LeakSanitizer judges.
     if (!sanitizerBuild())
-        QVERIFY2(growth < 1024 * 1024,
+        QVERIFY2(growth < qint64{1024} * 1024,
                  qPrintable(QStringLiteral("grew by %1 KiB").arg(growth / 1024.0)));
 }
 

@@ -31,8 +31,8 @@ QByteArray slowFontConfiguration()
     QByteArray text = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
                       "<fontconfig>\n<include ignore_missing=\"yes\">/etc/fonts/fonts.conf"
                       "</include>\n";
-    for (int rule = 0; text.size() < 30 * 1024 * 1024; ++rule)
-        text += "<match target=\"pattern\"><test name=\"family\"><string>Nothing" +
+    for (int rule = 0; text.size() < qsizetype{30} * 1024 * 1024; ++rule)
+        text += R"(<match target="pattern"><test name="family"><string>Nothing)" +
                 QByteArray::number(rule) +
                 "</string></test><edit name=\"family\" mode=\"assign\"><string>Other</string>"
                 "</edit></match>\n";

@@ -136,7 +136,7 @@ const std::vector<LayerChange>& layerChanges()
 }
 
 // Runs a check on the next modal box Qt opens, then answers it.
-void whenModalOpens(std::function<void(QWidget*)> check)
+void whenModalOpens(const std::function<void(QWidget*)>& check)
 {
     QTimer::singleShot(0, [check] {
         QWidget* box = QApplication::activeModalWidget();
@@ -407,9 +407,9 @@ void TestToolkit::labelsShowMarkupAsText()
 
 void TestToolkit::mouseGoesToTopmostItemThatTakesIt()
 {
-    Shape* shape = new Shape(surface.get(), {.rect = {0, 0, 1500, 1500}, .filled = true});
-    Label* label = new Label(surface.get(), {.rect = {0, 0, 750, 750}});
-    Image* image = new Image(surface.get(), {.rect = {0, 0, 1500, 1500}});
+    auto* shape = new Shape(surface.get(), {.rect = {0, 0, 1500, 1500}, .filled = true});
+    auto* label = new Label(surface.get(), {.rect = {0, 0, 750, 750}});
+    auto* image = new Image(surface.get(), {.rect = {0, 0, 1500, 1500}});
     QSignalSpy labelClicks(label, &Item::clicked);
     QSignalSpy imageClicks(image, &Item::clicked);
 
@@ -430,7 +430,7 @@ void TestToolkit::mouseGoesToTopmostItemThatTakesIt()
 
 void TestToolkit::windowControlsCoverItems()
 {
-    Image* image = new Image(surface.get(), {.rect = {0, 0, 3000, 3000}});
+    auto* image = new Image(surface.get(), {.rect = {0, 0, 3000, 3000}});
     auto* button = new Command3D(surface.get(), {.rect = {0, 0, 750, 750}, .caption = "&Go"});
     surface->show();
     QSignalSpy moves(image, &Item::mouseMoved);
@@ -668,7 +668,7 @@ void TestToolkit::buttonCaptionDrawnFromAnotherSizeLiesWhereItsOwnWould()
 
 void TestToolkit::doubleClickReachesAnImageWithoutPicture()
 {
-    Image* hotspot = new Image(surface.get(), {.rect = {150, 150, 300, 300}});
+    auto* hotspot = new Image(surface.get(), {.rect = {150, 150, 300, 300}});
     QVERIFY(!hotspot->hasPicture());
     QSignalSpy doubles(hotspot, &Item::doubleClicked);
     QSignalSpy clicks(hotspot, &Item::clicked);
@@ -766,10 +766,10 @@ void TestToolkit::timerIsSilentAtIntervalZero()
 
 void TestToolkit::useLoadsOnceAndShowDoesNotReload()
 {
-    CountingForm& first = Screens::instance().use<CountingForm>();
+    auto& first = Screens::instance().use<CountingForm>();
     first.value = 7;
     QCOMPARE(Screens::instance().state<CountingForm>(), ScreenState::LoadedHidden);
-    CountingForm& shown = Screens::instance().show<CountingForm>();
+    auto& shown = Screens::instance().show<CountingForm>();
     QCOMPARE(&shown, &first);
     QCOMPARE(shown.value, 7);
     QCOMPARE(CountingForm::loads, 1);
@@ -790,7 +790,7 @@ void TestToolkit::unloadDiscardsState()
 
 void TestToolkit::handlerMayUnloadItsOwnScreen()
 {
-    SelfClosingForm& form = Screens::instance().show<SelfClosingForm>();
+    auto& form = Screens::instance().show<SelfClosingForm>();
     QPointer<SelfClosingForm> alive(&form);
     QTest::mouseClick(form.button, Qt::LeftButton);
     QCOMPARE(Screens::instance().state<SelfClosingForm>(), ScreenState::NotLoaded);
@@ -802,7 +802,7 @@ void TestToolkit::handlerMayUnloadItsOwnScreen()
 
 void TestToolkit::disabledScreenIgnoresItsFrameClose()
 {
-    CountingForm& form = Screens::instance().show<CountingForm>();
+    auto& form = Screens::instance().show<CountingForm>();
     form.setEnabled(false);
     form.close();
     QCOMPARE(Screens::instance().state<CountingForm>(), ScreenState::Shown);

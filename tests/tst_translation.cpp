@@ -273,14 +273,14 @@ QStringList messageBoxTexts()
 {
     Program program;
     enterName(program, QStringLiteral("Ann"), Answer::Yes);
-    FrmTallowmere& diagram = requireScreen<FrmTallowmere>();
+    auto& diagram = requireScreen<FrmTallowmere>();
     program.dialogs.answer(Answer::Ok);
     clickMenu(diagram.menuBar(), diagram.mnuCheck->text());
     solveDiagram(diagram);
     program.dialogs.answer(Answer::Ok);
     clickMenu(diagram.menuBar(), diagram.mnuCheck->text());
     Program::settle();
-    FrmFill& fill = requireScreen<FrmFill>();
+    auto& fill = requireScreen<FrmFill>();
     emit fill.Image1->doubleClicked();
     click(fill.cmdCheck);
     program.printerFailure = RecordingPrintJob::Failure::AtBegin;
@@ -1095,7 +1095,7 @@ void TestTranslation::keyboardRoadInEachLanguage()
         typeInto(QApplication::focusWidget(), WordFillText::answer(k));
     }
     pressAccessKey(fill.cmdCheck->text());
-    FrmSmiley* smiley = loadedScreen<FrmSmiley>();
+    auto* smiley = loadedScreen<FrmSmiley>();
     QVERIFY(smiley);
     program.dialogs.type(QStringLiteral("QX7"));
     pressKey(Qt::Key_Space);

@@ -246,7 +246,7 @@ void TestWindows::tabInTheOnlyControlChangesNothing()
 {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    FrmIntro& intro = requireScreen<FrmIntro>();
+    auto& intro = requireScreen<FrmIntro>();
     Program::settle();
     QVERIFY(intro.txtName->hasFocus());
     typeInto(intro.txtName, QStringLiteral("Al and Bo"));
@@ -265,7 +265,7 @@ void TestWindows::tabInTheOnlyControlChangesNothing()
 void TestWindows::boxesOfOneDialogueStayOverTheScreenThatAsked()
 {
     openWordFill();
-    FrmSmiley& smiley = showScreen<FrmSmiley>();
+    auto& smiley = showScreen<FrmSmiley>();
     Program::settle();
     toolkit::setDialogs(nullptr);
     BoxAnswerer answerer({[](QWidget* box) { typeAndConfirm(box, QStringLiteral("not it")); },

@@ -594,7 +594,7 @@ void TestWordFill::fillInSpot()
         QTest::mouseClick(f.client(), Qt::LeftButton, {}, at);
     Program::settle();
 
-    const QStringList answers = wordFillAnswers();
+    const QStringList& answers = wordFillAnswers();
     QStringList texts;
     for (const TextBox* blank : f.blanks())
         texts << blank->text();

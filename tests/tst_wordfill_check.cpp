@@ -178,7 +178,7 @@ void TestWordFillCheck::everyBlankStopsAtItsOwnLength()
 {
     QFETCH(int, blank);
     TextBox* box = fill().blanks()[blank - 1];
-    const QString answer = answers[blank - 1];
+    const QString& answer = answers[blank - 1];
     box->setFocus();
     typeInto(box, answer.toUpper());
     QCOMPARE(box->text(), answer);
@@ -232,7 +232,7 @@ void TestWordFillCheck::emptyCheckGivesThirteenSadFacesAndOneGo()
 {
     check(fill());
     QCOMPARE(gGoes, 1);
-    FrmWrongBlank* feedback = loadedScreen<FrmWrongBlank>();
+    auto* feedback = loadedScreen<FrmWrongBlank>();
     QVERIFY(feedback);
     QCOMPARE(toolkit::Screens::instance().state<FrmWrongBlank>(), toolkit::ScreenState::Shown);
     QCOMPARE(verdicts(*feedback), QList<int>(13, 0));
@@ -258,7 +258,7 @@ void TestWordFillCheck::eachRowShowsItsOwnBlank()
     fillBlanks(fill(), texts);
     check(fill());
 
-    FrmWrongBlank& feedback = requireScreen<FrmWrongBlank>();
+    auto& feedback = requireScreen<FrmWrongBlank>();
     QList<int> expected(13, 1);
     expected[wrong - 1] = 0;
     QCOMPARE(verdicts(feedback), expected);
@@ -293,7 +293,7 @@ void TestWordFillCheck::everyCheckCountsAGo()
     FrmFill& f = fill();
     check(f);
     check(f);
-    FrmWrongBlank& feedback = requireScreen<FrmWrongBlank>();
+    auto& feedback = requireScreen<FrmWrongBlank>();
     QCOMPARE(gGoes, 2);
     QCOMPARE(feedback.lblTries->caption(), QStringLiteral("2"));
     QCOMPARE(feedback.lblGoes->caption(), QStringLiteral(" goes."));
@@ -347,7 +347,7 @@ void TestWordFillCheck::completeCheckWithTheFeedbackOpenTurnsEveryFaceHappy()
     FrmFill& f = fill();
     fillBlanks(f, withOneWrong(5, QStringLiteral("animal")));
     check(f);
-    FrmWrongBlank* feedback = loadedScreen<FrmWrongBlank>();
+    auto* feedback = loadedScreen<FrmWrongBlank>();
     const QStringList firstNames = nameCaptions(*feedback);
 
     f.Text5->setText(QStringLiteral("animals"));

@@ -41,7 +41,7 @@ QString stretchWord(const QString& word)
 {
     const qsizetype letters =
         std::count_if(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
-    const qsizetype extra = static_cast<qsizetype>(std::ceil(letters * (growth - 1)));
+    const auto extra = static_cast<qsizetype>(std::ceil(letters * (growth - 1)));
     QString stretched;
     qsizetype letter = 0;
     for (const QChar c : word) {

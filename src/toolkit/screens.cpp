@@ -136,6 +136,7 @@ void Screens::end()
 std::vector<Screens::MakeScreen> Screens::screensToDrawAhead() const
 {
     std::vector<MakeScreen> makers;
+    makers.reserve(drawnAhead_.size());
     for (const DrawnAhead& ahead : drawnAhead_)
         makers.push_back(ahead.make);
     return makers;

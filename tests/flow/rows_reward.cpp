@@ -22,7 +22,7 @@ void wordFillActive(Program&)
 void congratulationsUp(Program& p)
 {
     wordFillActive(p);
-    FrmFill& fill = requireScreen<FrmFill>();
+    auto& fill = requireScreen<FrmFill>();
     QTest::mouseDClick(fill.client(), Qt::LeftButton, {}, fill.Image1->bounds().center().toPoint());
     click(fill.cmdCheck);
 }

@@ -209,7 +209,7 @@ Pupil Walker::pupilFor(const Event& event, QStringList* typed, QList<int>* answe
         return a;
     };
     pupil.type = [passwordsLeft, typed](const Box&) {
-        const QString text = passwordsLeft->isEmpty() ? QString() : passwordsLeft->takeFirst();
+        QString text = passwordsLeft->isEmpty() ? QString() : passwordsLeft->takeFirst();
         typed->append(text);
         return text;
     };
@@ -351,9 +351,9 @@ void Walker::choosePrinter(PrintTo printer)
 
 void Walker::tickRunningTimers()
 {
-    if (FrmFill* fill = loadedScreen<FrmFill>(); fill && fill->Timer1->isEnabled())
+    if (auto* fill = loadedScreen<FrmFill>(); fill && fill->Timer1->isEnabled())
         emit fill->Timer1->timer();
-    if (FrmSmiley* smiley = loadedScreen<FrmSmiley>(); smiley && smiley->tim1->isEnabled())
+    if (auto* smiley = loadedScreen<FrmSmiley>(); smiley && smiley->tim1->isEnabled())
         emit smiley->tim1->timer();
 }
 
@@ -370,13 +370,13 @@ void Walker::fire(const Event& e)
 {
     QStringList problems;
     MDITallowmere* main = toolkit::Screens::instance().host() ? &mainWindow() : nullptr;
-    FrmIntro* intro = loadedScreen<FrmIntro>();
-    FrmTallowmere* diagram = loadedScreen<FrmTallowmere>();
-    FrmFill* fill = loadedScreen<FrmFill>();
-    FrmWrongBlank* feedback = loadedScreen<FrmWrongBlank>();
-    FrmSmiley* smiley = loadedScreen<FrmSmiley>();
-    FrmEnd* end = loadedScreen<FrmEnd>();
-    FrmAbout* about = loadedScreen<FrmAbout>();
+    auto* intro = loadedScreen<FrmIntro>();
+    auto* diagram = loadedScreen<FrmTallowmere>();
+    auto* fill = loadedScreen<FrmFill>();
+    auto* feedback = loadedScreen<FrmWrongBlank>();
+    auto* smiley = loadedScreen<FrmSmiley>();
+    auto* end = loadedScreen<FrmEnd>();
+    auto* about = loadedScreen<FrmAbout>();
     switch (e.kind) {
     case Event::StartAgain:
         break;

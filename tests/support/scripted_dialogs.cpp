@@ -33,7 +33,7 @@ QString ScriptedDialogs::input(const toolkit::InputRequest& request)
         ++unscripted;
         return {};
     }
-    const QString text = typed_.front();
+    QString text = typed_.front();
     typed_.pop_front();
     return text;
 }
