@@ -232,6 +232,17 @@ using SmileyButton = toolkit::Command3D* FrmSmiley::*;
 // When the password's prompt, the "NO!" box and the password's check run.
 enum class PasswordStep { Prompt, No, Check };
 
+// Every control that took the keyboard focus while the steps ran, in turn.
+QList<QPointer<QWidget>> focusesDuring(const std::function<void()>& steps)
+{
+    QList<QPointer<QWidget>> focused;
+    const QMetaObject::Connection watch = QObject::connect(
+        qApp, &QApplication::focusChanged, [&focused](QWidget*, QWidget* now) { focused << now; });
+    steps();
+    QObject::disconnect(watch);
+    return focused;
+}
+
 // A drawn item of the screen in front.
 using Finding = std::function<toolkit::Item*()>;
 
@@ -276,6 +287,8 @@ private slots:
     void reverseArrowButtonsSayWhereTheirArrowPoints();
     void blanksAreNumberedInTabOrder();
     void paragraphsReadTheirBlanksNotTheAnswers();
+    void blanksReadTheirSentenceWithThemselvesAsAGap();
+    void printingIsToldWhereverTheFocusIs();
     void theWordListIsReadOnlyWhileAWordShows();
     void facesReadRightOrWrongBesideTheTypedWord();
     void footLineReadsAsTextInReadingOrder();
@@ -816,6 +829,50 @@ void TestAccessibility::paragraphsReadTheirBlanksNotTheAnswers()
     for (int k = 1; k <= 13; ++k)
         QVERIFY(heard.join(QLatin1Char(' ')).contains(QStringLiteral("(blank %1)").arg(k)));
     QVERIFY(fill.Label1->caption().contains(QLatin1String("photosynthesis")));
+}
+
+void TestAccessibility::blanksReadTheirSentenceWithThemselvesAsAGap()
+{
+    FrmFill& fill = openWordFill();
+    QCOMPARE(descriptionOf(fill.Text2),
+             QStringLiteral("All green (blank 1) take in carbon dioxide in a process called "
+                            "(this blank)."));
+    QCOMPARE(descriptionOf(fill.Text3),
+             QStringLiteral("They use this gas together with (this blank) to make carbohydrates "
+                            "such as (blank 4)."));
+    QCOMPARE(descriptionOf(fill.Text13),
+             QStringLiteral("The (this blank) circulates and we have:"));
+    const QRegularExpression answersOnlyInBlanks(
+        QStringLiteral("\\b(photosynthesis|water|glucose|burn|combustion)\\b"));
+    for (const toolkit::TextBox* blank : fill.blanks()) {
+        const QString sentence = descriptionOf(const_cast<toolkit::TextBox*>(blank));
+        QVERIFY2(sentence.count(QLatin1String("(this blank)")) == 1, qPrintable(sentence));
+        QVERIFY2(!sentence.contains(answersOnlyInBlanks), qPrintable(sentence));
+    }
+}
+
+void TestAccessibility::printingIsToldWhereverTheFocusIs()
+{
+    openWordFill();
+    tell(Happening::AllAnswersRight);
+    Program::settle();
+    FrmSmiley& smiley = requireScreen<FrmSmiley>();
+    program->dialogs.type(QStringLiteral("QX7"));
+    const QList<QPointer<QWidget>> focused = focusesDuring([&] {
+        told.clear();
+        smiley.Command3D1->click();
+        QTRY_COMPARE(toolkit::Screens::instance().state<FrmEnd>(), toolkit::ScreenState::Shown);
+    });
+    QStringList notified;
+    for (const Told& change : told) {
+        if (change.object && change.change == QAccessible::ObjectShow &&
+            spoken(change.object)->role() == QAccessible::Notification)
+            notified << nameOf(change.object);
+    }
+    QCOMPARE(notified, QStringList({QStringLiteral("Printing the page…"),
+                                    QStringLiteral("The page was printed.")}));
+    // Not one button was read out, unavailable, as the printing disabled them.
+    QVERIFY(!focused.contains(smiley.Command3D2) && !focused.contains(smiley.Command3D3));
 }
 
 void TestAccessibility::theWordListIsReadOnlyWhileAWordShows()

@@ -662,6 +662,11 @@ Kohlenstoff kreist und bildet </translation>
         <translation>&amp;Wörter anhalten</translation>
     </message>
     <message>
+        <source>(this blank)</source>
+        <extracomment>Read aloud by a screen reader, in the sentence of the blank the pupil is in, in place of that blank&apos;s word.</extracomment>
+        <translation>(diese Lücke)</translation>
+    </message>
+    <message>
         <source>(blank %1)</source>
         <extracomment>Read aloud by a screen reader in place of the word blank %1 hides.</extracomment>
         <translation>(Lücke %1)</translation>
@@ -839,6 +844,11 @@ Du hast „%1“ eingegeben.
         <source>A big smiling face</source>
         <extracomment>Read aloud by a screen reader for the smiley.</extracomment>
         <translation>Ein großes lachendes Gesicht</translation>
+    </message>
+    <message>
+        <source>The page was printed.</source>
+        <extracomment>Told to a screen reader once the page has been printed, just before the next screen.</extracomment>
+        <translation>Die Seite wurde gedruckt.</translation>
     </message>
     <message>
         <source>Printing the page…</source>

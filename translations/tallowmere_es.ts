@@ -661,6 +661,11 @@ carbono circula y tenemos: </translation>
         <translation>&amp;Parar palabras</translation>
     </message>
     <message>
+        <source>(this blank)</source>
+        <extracomment>Read aloud by a screen reader, in the sentence of the blank the pupil is in, in place of that blank&apos;s word.</extracomment>
+        <translation>(este hueco)</translation>
+    </message>
+    <message>
         <source>(blank %1)</source>
         <extracomment>Read aloud by a screen reader in place of the word blank %1 hides.</extracomment>
         <translation>(hueco %1)</translation>
@@ -837,6 +842,11 @@ Has escrito «%1».
         <source>A big smiling face</source>
         <extracomment>Read aloud by a screen reader for the smiley.</extracomment>
         <translation>Una gran cara sonriente</translation>
+    </message>
+    <message>
+        <source>The page was printed.</source>
+        <extracomment>Told to a screen reader once the page has been printed, just before the next screen.</extracomment>
+        <translation>La página se ha impreso.</translation>
     </message>
     <message>
         <source>Printing the page…</source>

@@ -662,6 +662,11 @@ carbone circule et nous avons : </translation>
         <translation>&amp;Arrêter les mots</translation>
     </message>
     <message>
+        <source>(this blank)</source>
+        <extracomment>Read aloud by a screen reader, in the sentence of the blank the pupil is in, in place of that blank&apos;s word.</extracomment>
+        <translation>(ce trou)</translation>
+    </message>
+    <message>
         <source>(blank %1)</source>
         <extracomment>Read aloud by a screen reader in place of the word blank %1 hides.</extracomment>
         <translation>(trou %1)</translation>
@@ -838,6 +843,11 @@ Tu as tapé « %1 ».
         <source>A big smiling face</source>
         <extracomment>Read aloud by a screen reader for the smiley.</extracomment>
         <translation>Un grand visage souriant</translation>
+    </message>
+    <message>
+        <source>The page was printed.</source>
+        <extracomment>Told to a screen reader once the page has been printed, just before the next screen.</extracomment>
+        <translation>La page a été imprimée.</translation>
     </message>
     <message>
         <source>Printing the page…</source>

@@ -165,6 +165,8 @@ void FrmSmiley::Command3D1_Click()
         showPrinting(false);
         if (!printed)
             return;
+        //: Told to a screen reader once the page has been printed, just before the next screen.
+        tellScreenReaders(tr("The page was printed."));
         tell(Happening::PagePrinted);
     });
 }
@@ -173,18 +175,25 @@ void FrmSmiley::Command3D1_Click()
 void FrmSmiley::showPrinting(bool printing)
 {
     if (printing) {
+        // The focus is let go of first: it would move on through the buttons as they are
+        // disabled, and a screen reader would read each one out, unavailable, instead of
+        // what is happening.
         focusBeforePrinting_ = QApplication::focusWidget();
+        if (focusBeforePrinting_)
+            focusBeforePrinting_->clearFocus();
         setCursor(Qt::BusyCursor);
     } else {
         unsetCursor();
     }
     for (Command3D* button : {Command3D1, Command3D2, Command3D3})
         button->setEnabled(!printing);
-    // Disabling the button with the focus moved it on; it comes back for another try.
+    // The focus comes back to where it was, for another try.
     if (!printing && focusBeforePrinting_)
         focusBeforePrinting_->setFocus();
     Label2->setCaption(printing ? tr("Printing the page…")
                                 : tr("Now use the buttons to choose what to do next."));
+    if (printing)
+        tellScreenReaders(Label2->caption());
 }
 
 void FrmSmiley::Command3D2_Click()

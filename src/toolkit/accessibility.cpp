@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
@@ -722,6 +723,46 @@ void setChangeListener(ChangeListener listener)
 void setSpokenRole(QWidget* widget, QAccessible::Role role)
 {
     widget->setProperty(roleProperty, static_cast<int>(role));
+}
+
+namespace {
+
+// A notification of the main window: it draws nothing and takes no input; showing it afresh
+// has screen readers present it at once. Each message has one of its own, so a reader that
+// reads a message only after the next has come still reads the right words.
+class Announcement : public QWidget {
+    Q_OBJECT
+public:
+    Announcement(QWidget* window, const QString& message) : QWidget(window)
+    {
+        setSpokenRole(this, QAccessible::Notification);
+        setAccessibleName(message);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+    }
+
+    void tell()
+    {
+        hide();
+        show();
+        tellListener(this, QAccessible::ObjectShow);
+    }
+};
+
+} // namespace
+
+void tellScreenReaders(const QString& message)
+{
+    DocumentHost* host = Screens::instance().host();
+    QWidget* window = host ? host->frame() : QApplication::activeWindow();
+    if (!window)
+        return;
+    const auto told = window->findChildren<Announcement*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto same = std::find_if(told.begin(), told.end(), [&message](const Announcement* a) {
+        return a->accessibleName() == message;
+    });
+    (same != told.end() ? *same : new Announcement(window, message))->tell();
 }
 
 void hideFromScreenReaders(QObject* itemOrWidget)

@@ -49,6 +49,11 @@ void setSpokenRole(QWidget* widget, QAccessible::Role role);
 using ChangeListener = std::function<void(QObject* object, QAccessible::Event change)>;
 void setChangeListener(ChangeListener listener);
 
+// Tells screen readers a short message about what the program is doing, at once and wherever
+// the focus is, as a notification of the main window: it outlives the screen that tells it, so
+// a reader can still read it once that screen has gone.
+void tellScreenReaders(const QString& message);
+
 // Keeps a decorative picture, or a control that only frames one, away from screen readers.
 void hideFromScreenReaders(QObject* itemOrWidget);
 bool isHiddenFromScreenReaders(const QObject* itemOrWidget);

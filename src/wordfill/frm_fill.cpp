@@ -11,6 +11,7 @@
 #include "word_fill_text.h"
 
 #include <QKeyEvent>
+#include <QTextBoundaryFinder>
 #include <cmath>
 #include <map>
 
@@ -99,23 +100,60 @@ TwipRect boxOver(const QRectF& word)
             (bottom - top) * twipsPerPixel};
 }
 
-// Read aloud, a paragraph must not give its hidden words away: each is read as its blank, and
-// the trees are only decoration.
-void describeForScreenReaders(FrmFill& form)
+// Where blank k's word stands in its paragraph.
+int wordPositionOf(const FrmFill& form, const BlankDesign& blank)
 {
-    std::map<Label*, QString> spoken;
+    return WordFillText::wordPosition((form.*blank.paragraph)->caption(), blank.answer(),
+                                      blank.occurrence());
+}
+
+// The part [from, to) of a paragraph as a screen reader reads it: every hidden word in it read
+// as its blank, and the blank `own`, if it is one of them, as the gap the pupil is in.
+QString spokenPart(const FrmFill& form, const Label* paragraph, int from, int to, int own = 0)
+{
+    QString text = paragraph->caption().mid(from, to - from);
     // From the last blank back, so that the places of the earlier words stay where they are.
     for (int k = static_cast<int>(blankDesigns().size()); k >= 1; --k) {
         const BlankDesign& blank = blankDesigns()[k - 1];
-        Label* paragraph = form.*blank.paragraph;
-        QString& text = spoken.try_emplace(paragraph, paragraph->caption()).first->second;
-        text.replace(
-            WordFillText::wordPosition(paragraph->caption(), blank.answer(), blank.occurrence()),
-            //: Read aloud by a screen reader in place of the word blank %1 hides.
-            blank.answer().size(), FrmFill::tr("(blank %1)").arg(k));
+        const int at = wordPositionOf(form, blank);
+        if (form.*blank.paragraph != paragraph || at < from || at >= to)
+            continue;
+        //: Read aloud by a screen reader, in the sentence of the blank the pupil is in, in
+        //: place of that blank's word.
+        const QString mark = k == own ? FrmFill::tr("(this blank)")
+                                      //: Read aloud by a screen reader in place of the word
+                                      //: blank %1 hides.
+                                      : FrmFill::tr("(blank %1)").arg(k);
+        text.replace(at - from, blank.answer().size(), mark);
     }
-    for (const auto& [paragraph, text] : spoken)
-        setSpokenName(paragraph, text.simplified());
+    return text.simplified();
+}
+
+// The sentence of the paragraph's text that holds the position.
+std::pair<int, int> sentenceAround(const QString& text, int position)
+{
+    QTextBoundaryFinder sentences(QTextBoundaryFinder::Sentence, text);
+    sentences.setPosition(position);
+    const auto start = sentences.isAtBoundary() ? position : sentences.toPreviousBoundary();
+    sentences.setPosition(position);
+    const auto end = sentences.toNextBoundary();
+    return {static_cast<int>(start), static_cast<int>(end == -1 ? text.size() : end)};
+}
+
+// Read aloud, a paragraph must not give its hidden words away: each is read as its blank, and
+// each blank reads its sentence around it, itself as a gap. The trees are only decoration.
+void describeForScreenReaders(FrmFill& form)
+{
+    for (Label* paragraph :
+         {form.Label1, form.Label2, form.Label3, form.Label4, form.Label5, form.Label7})
+        setSpokenName(paragraph, spokenPart(form, paragraph, 0,
+                                            static_cast<int>(paragraph->caption().size())));
+    for (int k = 1; k <= static_cast<int>(blankDesigns().size()); ++k) {
+        const BlankDesign& blank = blankDesigns()[k - 1];
+        const Label* paragraph = form.*blank.paragraph;
+        const auto [from, to] = sentenceAround(paragraph->caption(), wordPositionOf(form, blank));
+        (form.*blank.box)->setAccessibleDescription(spokenPart(form, paragraph, from, to, k));
+    }
     hideFromScreenReaders(form.Image2);
     hideFromScreenReaders(form.Image4);
     // The pupil stays on the word list's button while the words flash, so it tells each one.

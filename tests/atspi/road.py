@@ -204,6 +204,7 @@ class Heard:
 
     def __init__(self, event):
         self.type = event.type
+        self.detail = event.detail1
         # Inserted text comes as the event's data; other events carry objects there.
         self.data = event.any_data if isinstance(event.any_data, str) else ""
         source = event.source
@@ -218,7 +219,8 @@ class Heard:
         return [str(self.data), self.name or "", self.description or ""]
 
     def __repr__(self):
-        return "%s(%s '%s' data=%r)" % (self.type, self.role, self.name, self.data)
+        return "%s(%s '%s' data=%r detail=%d)" % (self.type, self.role, self.name, self.data,
+                                                  self.detail)
 
 
 class Reader:
@@ -495,7 +497,12 @@ def word_fill(reader, mark):
 
 def fill_blanks(reader, main, numbers):
     for k in numbers:
-        reader.focus(reader.wait_find("text", "Blank %d of 13" % k, main))
+        blank = reader.wait_find("text", "Blank %d of 13" % k, main)
+        # A blank reads its sentence, itself as a gap, and gives no word away.
+        check(blank.description.count("(this blank)") == 1
+              and not ONLY_IN_BLANKS.search(blank.description),
+              "blank %d reads its sentence as '%s'" % (k, blank.description))
+        reader.focus(blank)
         reader.type_text(ANSWERS[k - 1])
         reader.wait_for("blank %d to read %s" % (k, ANSWERS[k - 1]), lambda: reader.find(
             "text", "Blank %d of 13" % k, main).queryText().getText(0, -1) == ANSWERS[k - 1])
@@ -577,6 +584,9 @@ def password(reader, page, smiley):
     # The box has closed and the key is being derived.
     reader.pump(0.15)
     presses_wait(reader, smiley, "the password's check")
+    for told in ("Printing the page…", "The page was printed."):
+        reader.wait_heard(mark, "'%s' to be told" % told, "object:state-changed:showing",
+                          lambda h: h.role == "notification" and h.name == told and h.detail)
     end = expect_window(reader, "dialog", "Well Done!")
     expect_opened(reader, mark, "Well Done!")
     check(os.path.getsize(page) > 0, "nothing was printed into " + page)
