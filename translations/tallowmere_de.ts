@@ -223,36 +223,8 @@
         <translation>Die Seite konnte nicht im Ergebnisordner „%1“ gespeichert werden: %2.</translation>
     </message>
     <message>
-        <source>The page could not be saved in the results folder &quot;%1&quot;.</source>
-        <translation>Die Seite konnte nicht im Ergebnisordner „%1“ gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; in the results folder &quot;%2&quot; is not a plain file, so it was left alone.</source>
-        <translation>„%1“ im Ergebnisordner „%2“ ist keine normale Datei und wurde deshalb nicht angerührt.</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Datum und Uhrzeit</translation>
-    </message>
-    <message>
-        <source>Names</source>
-        <translation>Namen</translation>
-    </message>
-    <message>
-        <source>Goes</source>
-        <translation>Versuche</translation>
-    </message>
-    <message>
-        <source>Verdict</source>
-        <translation>Bewertung</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>The results list in &quot;%1&quot; is in use by another program. Try again in a moment.</source>
-        <translation>Die Ergebnisliste in „%1“ wird gerade von einem anderen Programm benutzt. Versuche es gleich noch einmal.</translation>
+        <source>The results folder &quot;%1&quot; is shared, but not set up to keep each pupil&apos;s pages from the others: it needs the set-group-ID and sticky bits (chmod 3773).</source>
+        <translation>Der Ergebnisordner „%1“ wird gemeinsam benutzt, ist aber nicht so eingerichtet, dass die Seiten jedes Schülers vor den anderen sicher sind: Er braucht das Set-Group-ID- und das Sticky-Bit (chmod 3773).</translation>
     </message>
 </context>
 <context>

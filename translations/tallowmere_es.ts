@@ -223,36 +223,8 @@
         <translation>No se pudo guardar la página en la carpeta de resultados «%1»: %2.</translation>
     </message>
     <message>
-        <source>The page could not be saved in the results folder &quot;%1&quot;.</source>
-        <translation>No se pudo guardar la página en la carpeta de resultados «%1».</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; in the results folder &quot;%2&quot; is not a plain file, so it was left alone.</source>
-        <translation>«%1», en la carpeta de resultados «%2», no es un archivo normal, así que no se ha tocado.</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Fecha y hora</translation>
-    </message>
-    <message>
-        <source>Names</source>
-        <translation>Nombres</translation>
-    </message>
-    <message>
-        <source>Goes</source>
-        <translation>Intentos</translation>
-    </message>
-    <message>
-        <source>Verdict</source>
-        <translation>Valoración</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>The results list in &quot;%1&quot; is in use by another program. Try again in a moment.</source>
-        <translation>Otro programa está usando la lista de resultados de «%1». Vuelve a intentarlo dentro de un momento.</translation>
+        <source>The results folder &quot;%1&quot; is shared, but not set up to keep each pupil&apos;s pages from the others: it needs the set-group-ID and sticky bits (chmod 3773).</source>
+        <translation>La carpeta de resultados «%1» es compartida, pero no está configurada para proteger las páginas de cada alumno de los demás: necesita los bits set-group-ID y sticky (chmod 3773).</translation>
     </message>
 </context>
 <context>

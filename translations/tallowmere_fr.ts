@@ -223,36 +223,8 @@
         <translation>La page n&apos;a pas pu être enregistrée dans le dossier des résultats « %1 » : %2.</translation>
     </message>
     <message>
-        <source>The page could not be saved in the results folder &quot;%1&quot;.</source>
-        <translation>La page n&apos;a pas pu être enregistrée dans le dossier des résultats « %1 ».</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; in the results folder &quot;%2&quot; is not a plain file, so it was left alone.</source>
-        <translation>« %1 », dans le dossier des résultats « %2 », n&apos;est pas un fichier ordinaire : il n&apos;a donc pas été touché.</translation>
-    </message>
-    <message>
-        <source>Date and time</source>
-        <translation>Date et heure</translation>
-    </message>
-    <message>
-        <source>Names</source>
-        <translation>Noms</translation>
-    </message>
-    <message>
-        <source>Goes</source>
-        <translation>Essais</translation>
-    </message>
-    <message>
-        <source>Verdict</source>
-        <translation>Appréciation</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>The results list in &quot;%1&quot; is in use by another program. Try again in a moment.</source>
-        <translation>La liste des résultats dans « %1 » est utilisée par un autre programme. Réessaie dans un instant.</translation>
+        <source>The results folder &quot;%1&quot; is shared, but not set up to keep each pupil&apos;s pages from the others: it needs the set-group-ID and sticky bits (chmod 3773).</source>
+        <translation>Le dossier des résultats « %1 » est partagé, mais il n’est pas configuré pour protéger les pages de chaque élève des autres : il lui faut les bits set-group-ID et sticky (chmod 3773).</translation>
     </message>
 </context>
 <context>

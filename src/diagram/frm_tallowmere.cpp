@@ -436,6 +436,7 @@ void FrmTallowmere::Image9_DblClick()
 {
     if (!hiddenShortcutsOn())
         return;
+    gPupilRoad.diagramShortcut = true;
     tell(Happening::DiagramSkipped);
 }
 

@@ -55,8 +55,7 @@ std::unique_ptr<toolkit::PrintJob> printJobFor(const QString& pupilNames, int go
     const QString folder = Settings::read().value(setting::toFolder);
     if (folder.isEmpty())
         return toolkit::startPrintJob();
-    return std::make_unique<ResultFolderJob>(
-        folder, PrintedResult{QDateTime::currentDateTime(), pupilNames, goes});
+    return std::make_unique<ResultFolderJob>(folder, recordOfThisPupil(pupilNames, goes));
 }
 
 } // namespace

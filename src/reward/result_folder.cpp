@@ -1,43 +1,21 @@
 #include "result_folder.h"
 
+#include "state/pupil_state.h"
 #include "toolkit/pdf_print_job.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
-#include <QRandomGenerator>
 #include <QTextBoundaryFinder>
-#include <QThread>
 #include <algorithm>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace tallowmere {
 
 namespace {
-
-// A file descriptor that closes itself.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 // A name of 80 characters is still readable in a file manager, and 200 bytes of it leave room
 // for the date, a copy number and ".pdf" within the 255 bytes a file name may have.
@@ -46,16 +24,6 @@ constexpr qsizetype mostNameBytes = 200;
 // A name longer than this is cut before it is cleaned: no more of it could reach the file name.
 constexpr qsizetype mostNameLooked = 4096;
 constexpr int mostCopies = 9999;
-constexpr int lockPatienceMs = 5000;
-constexpr int lockRetryMs = 20;
-// A drop-box folder lets pupils add files without listing it; where the system allows, the
-// folder is opened for finding names in it only, which needs no right to read it.
-#ifdef O_PATH
-constexpr int searchOnly = O_PATH;
-#else
-constexpr int searchOnly = O_RDONLY;
-#endif
-
 // Characters a file name must not hold, here or on the Windows computers that may read the
 // folder over the network, and the ones that only look like a slash or a backslash.
 bool breaksAFileName(char32_t c)
@@ -164,35 +132,10 @@ bool startsLikeAFormula(const QString& cell)
         return false;
     // The full-width forms too: some spreadsheets read them as the ASCII ones.
     static const QString starters = QStringLiteral("=+-@\t\r\uFF1D\uFF0B\uFF0D\uFF20");
+    // A leading apostrophe too, so that reading a cell back takes away only what was added.
+    if (cell.front() == QLatin1Char('\''))
+        return true;
     return starters.contains(cell.front());
-}
-
-bool linksUnsupported(int error)
-{
-    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
-}
-
-QByteArray scratchName()
-{
-    return ".tallowmere-" +
-           QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
-}
-
-bool writeWhole(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.constData() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0) {
-            if (wrote == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += wrote;
-    }
-    return true;
 }
 
 } // namespace
@@ -230,31 +173,51 @@ QString csvCell(const QString& text)
     return cell;
 }
 
-QByteArray resultCsvLine(const PrintedResult& result, const QString& fileName)
+PageRecord recordOfThisPupil(const QString& pupilNames, int goes)
 {
-    const QStringList cells{
-        QLocale::c().toString(result.when, QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-        csvCell(result.pupilNames), QString::number(result.goes),
-        csvCell(resultVerdict(result.goes)), csvCell(fileName)};
-    return (cells.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+    const PupilRoad& road = gPupilRoad;
+    PageRecord record;
+    record.when = QDateTime::currentDateTime();
+    record.pupilNames = pupilNames;
+    record.account = uidName(::getuid());
+    record.goes = goes;
+    record.wrongBlanks = road.wrongBlanks;
+    record.diagramShortcut = road.diagramShortcut;
+    record.wordFillShortcut = road.wordFillShortcut;
+    if (road.sinceNamesConfirmed.isValid())
+        record.seconds = road.sinceNamesConfirmed.elapsed() / 1000;
+    return record;
 }
 
-ResultFolder::ResultFolder(const QString& path) : path_(path)
+ResultFolder::ResultFolder(const QString& path) : folder_(path)
 {
-    if (path.isEmpty()) {
-        failForErrno(ENOENT);
+    if (!folder_.isOpen()) {
+        failForErrno(folder_.openError());
         return;
     }
-    // The folder itself may be a link the teacher made on purpose; it is followed once here.
-    folder_ = ::open(QFile::encodeName(path).constData(), searchOnly | O_DIRECTORY | O_CLOEXEC);
-    if (folder_ < 0)
-        failForErrno(errno);
+    const mode_t mode = folder_.status().st_mode;
+    // Where other pupils may write, only the sticky bit keeps them from removing or renaming a
+    // page they do not own, and only the set-group-ID bit gives each page the teacher's group.
+    if (isShared() && ((mode & S_ISVTX) == 0 || (mode & S_ISGID) == 0)) {
+        //: Told when the teacher's shared results folder lacks the set-up that keeps pages safe.
+        fail(tr("The results folder \"%1\" is shared, but not set up to keep each pupil's pages "
+                "from the others: it needs the set-group-ID and sticky bits (chmod 3773).")
+                 .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    usable_ = true;
 }
 
-ResultFolder::~ResultFolder()
+// Others may write in it, or a group that is not its owner's own.
+bool ResultFolder::isShared() const
 {
-    if (folder_ >= 0)
-        ::close(folder_);
+    const struct stat folder = folder_.status();
+    if ((folder.st_mode & S_IWOTH) != 0)
+        return true;
+    if ((folder.st_mode & S_IWGRP) == 0)
+        return false;
+    const passwd* owner = ::getpwuid(folder.st_uid);
+    return !owner || owner->pw_gid != folder.st_gid;
 }
 
 bool ResultFolder::fail(const QString& message)
@@ -265,7 +228,7 @@ bool ResultFolder::fail(const QString& message)
 
 bool ResultFolder::failForErrno(int error)
 {
-    const QString folder = QDir::toNativeSeparators(path_);
+    const QString folder = QDir::toNativeSeparators(path());
     switch (error) {
     case ENOENT:
         return fail(tr("The results folder \"%1\" does not exist.").arg(folder));
@@ -285,209 +248,75 @@ bool ResultFolder::failForErrno(int error)
     }
 }
 
-QString ResultFolder::makeScratchFolder()
+int ResultFolder::fileUnder(const QString& name, const QByteArray& pdf, PageRecord& record,
+                            toolkit::NewFile::Naming how)
+{
+    const QByteArray pageName = QFile::encodeName(name);
+    toolkit::NewFile page(folder_);
+    if (const int error = page.write(pdf, filedMode); error != 0)
+        return error;
+    if (const int error = page.addAs(pageName, how); error != 0)
+        return error;
+    record.fileName = name;
+    toolkit::NewFile recordFile(folder_);
+    int error = recordFile.write(tallowmere::recordFile(record), filedMode);
+    if (error == 0)
+        error = recordFile.addAs(QFile::encodeName(recordFileName(name)), how);
+    // A page without its record would be a result the teacher's collection does not know of.
+    if (error != 0)
+        ::unlinkat(folder_.descriptor(), pageName.constData(), 0);
+    return error;
+}
+
+std::optional<QString> ResultFolder::file(const QByteArray& pdf, PageRecord record,
+                                          toolkit::NewFile::Naming how)
 {
     if (!isOpen())
         return {};
-    for (int tries = 0; tries < 100; ++tries) {
-        const QByteArray name = scratchName();
-        if (::mkdirat(folder_, name.constData(), 0700) == 0)
-            return path_ + QLatin1Char('/') + QString::fromLatin1(name);
-        if (errno != EEXIST)
-            break;
-    }
-    failForErrno(errno);
-    return {};
-}
-
-// Through the folder's own descriptor and never through a link: a scratch folder swapped for a
-// link to elsewhere must not have that place emptied.
-void ResultFolder::removeScratchFolder(const QString& scratch)
-{
-    const QByteArray name = QFile::encodeName(QFileInfo(scratch).fileName());
-    const int inside =
-        ::openat(folder_, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (inside < 0)
-        return;
-    DIR* entries = ::fdopendir(inside);
-    if (!entries) {
-        ::close(inside);
-        return;
-    }
-    while (const dirent* entry = ::readdir(entries)) {
-        if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
-            ::unlinkat(inside, entry->d_name, 0);
-    }
-    ::closedir(entries);
-    ::unlinkat(folder_, name.constData(), AT_REMOVEDIR);
-}
-
-std::optional<QString> ResultFolder::publish(const QString& finishedPage,
-                                             const PrintedResult& result, Publishing how)
-{
-    if (!isOpen())
-        return {};
-    const QFileInfo page(finishedPage);
-    const Descriptor scratch(
-        ::open(QFile::encodeName(page.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const QByteArray source = QFile::encodeName(page.fileName());
-    struct stat written {};
-    if (scratch.get() < 0 ||
-        ::fstatat(scratch.get(), source.constData(), &written, AT_SYMLINK_NOFOLLOW) != 0) {
-        failForErrno(errno);
-        return {};
-    }
-    if (!S_ISREG(written.st_mode)) {
-        fail(tr("The page could not be saved in the results folder \"%1\".")
-                 .arg(QDir::toNativeSeparators(path_)));
-        return {};
-    }
     for (int copy = 1; copy <= mostCopies; ++copy) {
-        const QString name = resultFileName(result.when, result.pupilNames, copy);
-        const QByteArray target = QFile::encodeName(name);
-        if (how == Publishing::Link) {
-            // A hard link never replaces what stands under the name, and the page appears
-            // whole or not at all.
-            if (::linkat(scratch.get(), source.constData(), folder_, target.constData(), 0) == 0) {
-                ::unlinkat(scratch.get(), source.constData(), 0);
-                return name;
-            }
-            if (errno == EEXIST)
-                continue;
-            if (!linksUnsupported(errno)) {
-                failForErrno(errno);
-                return {};
-            }
-            how = Publishing::Reservation;
-        }
-        // Claim the name with an empty file of our own, then move the page over it.
-        const int reserved = ::openat(folder_, target.constData(),
-                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (reserved < 0) {
-            if (errno == EEXIST)
-                continue;
-            failForErrno(errno);
+        const QString name = resultFileName(record.when, record.pupilNames, copy);
+        const int error = fileUnder(name, pdf, record, how);
+        if (error == 0)
+            return name;
+        if (error != EEXIST) {
+            failForErrno(error);
             return {};
         }
-        ::close(reserved);
-        if (::renameat(scratch.get(), source.constData(), folder_, target.constData()) == 0)
-            return name;
-        const int error = errno;
-        ::unlinkat(folder_, target.constData(), 0);
-        failForErrno(error);
-        return {};
     }
     failForErrno(EEXIST);
     return {};
 }
 
-// The results list opened for appending, never through a link and never a FIFO, a device or a
-// file with a second name elsewhere; -1 with the error set. A teacher may make the list
-// write-only for the pupils, so that none reads another's line: then it is opened for writing
-// alone.
-int ResultFolder::openList()
-{
-    constexpr int how = O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int list = ::openat(folder_, listName, O_RDWR | how, 0666);
-    if (list < 0 && errno == EACCES)
-        list = ::openat(folder_, listName, O_WRONLY | how, 0666);
-    struct stat file {};
-    if (list >= 0 && ::fstat(list, &file) == 0 && S_ISREG(file.st_mode) && file.st_nlink == 1)
-        return list;
-    const int error = errno;
-    if (list >= 0)
-        ::close(list);
-    if (list >= 0 || error == ELOOP || error == ENXIO || error == EISDIR) {
-        fail(tr(R"("%1" in the results folder "%2" is not a plain file, so it was left alone.)")
-                 .arg(QString::fromLatin1(listName), QDir::toNativeSeparators(path_)));
-    } else {
-        failForErrno(error);
-    }
-    return -1;
-}
+namespace {
 
-// One line, written whole under the lock: a header first in a new list, and a line break first
-// when the last line was left without one. A write that fails part way is taken back.
-bool ResultFolder::appendLine(int list, const QByteArray& line)
-{
-    struct stat file {};
-    if (::fstat(list, &file) != 0)
-        return failForErrno(errno);
-    QByteArray bytes;
-    if (file.st_size == 0) {
-        const QStringList header{tr("Date and time"), tr("Names"), tr("Goes"), tr("Verdict"),
-                                 tr("File")};
-        QStringList cells;
-        for (const QString& title : header)
-            cells << csvCell(title);
-        // The byte order mark tells spreadsheets that the names are UTF-8.
-        bytes = "\xEF\xBB\xBF" + (cells.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
-    } else {
-        // A list opened for writing alone cannot be read back: its last line is taken as whole.
-        char last = '\n';
-        if (::pread(list, &last, 1, file.st_size - 1) != 1 && errno != EBADF)
-            return failForErrno(errno);
-        if (last != '\n')
-            bytes = "\r\n";
+// The page drawn as PDF in memory by the program's own print job, never sent to a printer.
+class InMemoryPdfJob : public PdfPageJob {
+public:
+    bool begin() override { return job_.begin(); }
+    void setFontSize(qreal points) override { job_.setFontSize(points); }
+    void setX(int twips) override { job_.setX(twips); }
+    void printLine(const QString& text) override { job_.printLine(text); }
+    int linesFor(const QString& text) const override { return job_.linesFor(text); }
+    bool end() override
+    {
+        pdf_ = job_.endAsPdf();
+        return !pdf_.isEmpty();
     }
-    bytes += line;
-    if (writeWhole(list, bytes) && ::fsync(list) == 0)
-        return true;
-    const int error = errno;
-    if (::ftruncate(list, file.st_size) == 0)
-        ::fsync(list);
-    return failForErrno(error);
-}
+    QString error() const override { return job_.error(); }
+    QByteArray pdf() const override { return pdf_; }
 
-std::optional<QString> ResultFolder::file(const QString& finishedPage, const PrintedResult& result)
-{
-    if (!isOpen())
-        return {};
-    const Descriptor list(openList());
-    if (list.get() < 0)
-        return {};
-    // Another program filing a page holds the lock only for a moment; one that never lets go
-    // must not freeze this one.
-    const QDeadlineTimer patience(lockPatienceMs);
-    while (::flock(list.get(), LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || patience.hasExpired()) {
-            fail(tr("The results list in \"%1\" is in use by another program. Try again in a "
-                    "moment.")
-                     .arg(QDir::toNativeSeparators(path_)));
-            return {};
-        }
-        QThread::msleep(lockRetryMs);
-    }
-    std::optional<QString> name = publish(finishedPage, result, ResultFolder::Publishing::Link);
-    if (!name)
-        return {};
-    if (!appendLine(list.get(), resultCsvLine(result, *name))) {
-        // A page without its line would be a result the teacher's list does not know of.
-        ::unlinkat(folder_, QFile::encodeName(*name).constData(), 0);
-        return {};
-    }
-    return name;
-}
+private:
+    toolkit::PdfPrintJob job_;
+    QByteArray pdf_;
+};
 
-ResultFolderJob::ResultFolderJob(const QString& folder, PrintedResult result, PdfJobMaker makeJob)
-    : folder_(folder), result_(std::move(result)), makeJob_(std::move(makeJob))
+} // namespace
+
+ResultFolderJob::ResultFolderJob(const QString& folder, PageRecord record, PageJobMaker makeJob)
+    : folder_(folder), record_(std::move(record)), makeJob_(std::move(makeJob))
 {
     if (!makeJob_)
-        makeJob_ = [](const QString& pdf) { return std::make_unique<toolkit::PdfPrintJob>(pdf); };
-}
-
-ResultFolderJob::~ResultFolderJob()
-{
-    dropScratch();
-}
-
-void ResultFolderJob::dropScratch()
-{
-    // The inner job lets go of its file before the folder goes.
-    job_.reset();
-    if (!scratch_.isEmpty())
-        folder_.removeScratchFolder(scratch_);
-    scratch_.clear();
+        makeJob_ = [] { return std::make_unique<InMemoryPdfJob>(); };
 }
 
 QString ResultFolderJob::notWritten() const
@@ -503,15 +332,10 @@ bool ResultFolderJob::begin()
         error_ = folder_.error();
         return false;
     }
-    scratch_ = folder_.makeScratchFolder();
-    if (scratch_.isEmpty()) {
-        error_ = folder_.error();
-        return false;
-    }
-    job_ = makeJob_(scratch_ + QStringLiteral("/page.pdf"));
+    job_ = makeJob_();
     if (!job_->begin()) {
         error_ = notWritten();
-        dropScratch();
+        job_.reset();
         return false;
     }
     return true;
@@ -534,16 +358,14 @@ void ResultFolderJob::printLine(const QString& text)
 
 bool ResultFolderJob::end()
 {
-    const bool written = job_->end();
+    const bool drawn = job_->end();
+    const QByteArray pdf = job_->pdf();
     job_.reset();
-    std::optional<QString> name;
-    if (written)
-        name = folder_.file(scratch_ + QStringLiteral("/page.pdf"), result_);
-    dropScratch();
-    if (!written) {
+    if (!drawn) {
         error_ = notWritten();
         return false;
     }
+    const std::optional<QString> name = folder_.file(pdf, record_);
     if (!name) {
         error_ = folder_.error();
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "page_record.h"
+#include "toolkit/file_in_place.h"
 #include "toolkit/print_job.h"
 
 #include <QByteArray>
@@ -11,13 +13,6 @@
 #include <optional>
 
 namespace tallowmere {
-
-// One printed page as the teacher's results list records it.
-struct PrintedResult {
-    QDateTime when;
-    QString pupilNames;
-    int goes = 0;
-};
 
 // The verdict on the goes in a few words, for the results list: the words the page's verdict
 // ends in.
@@ -31,68 +26,63 @@ QString resultFileName(const QDateTime& when, const QString& pupilNames, int cop
 // and the cell is quoted when it holds a comma, a quote or a line break.
 QString csvCell(const QString& text);
 
-// The results list's line for a page, with its line break.
-QByteArray resultCsvLine(const PrintedResult& result, const QString& fileName);
+// The record of the page this pupil is printing now: the names and goes, the account, and what
+// the pupil's road tells of the hidden shortcuts, the checks and the time taken.
+PageRecord recordOfThisPupil(const QString& pupilNames, int goes);
 
 // The teacher's results folder, opened once so that every step works in the same folder even
-// when its path is a link. Each page becomes a new PDF in it, never replacing a file, and a
-// line in results.csv; programs filing pages at the same time each keep theirs.
+// when its path is a link or is changed meanwhile. Each page becomes a new PDF in it with its
+// record beside it, both or neither, never replacing a file and never written to once filed.
+// No file in it is shared: programs filing pages at the same time each keep theirs.
 class ResultFolder {
     Q_DECLARE_TR_FUNCTIONS(ResultFolder)
 
 public:
-    static constexpr const char* listName = "results.csv";
+    // Readable by the folder's group, the teacher's in a shared folder, written by nobody.
+    static constexpr mode_t filedMode = 0440;
 
     explicit ResultFolder(const QString& path);
-    ~ResultFolder();
-    ResultFolder(const ResultFolder&) = delete;
-    ResultFolder& operator=(const ResultFolder&) = delete;
 
-    // False, with error() saying why, when the folder cannot be opened.
-    bool isOpen() const { return folder_ >= 0; }
-    QString path() const { return path_; }
+    // False, with error() saying why, when the folder cannot be opened or is shared without
+    // keeping each pupil's pages from the others.
+    bool isOpen() const { return usable_; }
+    QString path() const { return folder_.path(); }
     QString error() const { return error_; }
 
-    // A new private folder inside for a page while it is written, so that nothing half
-    // written ever stands under a page's name. Empty on failure.
-    QString makeScratchFolder();
-    // Removes a scratch folder and whatever was written into it.
-    void removeScratchFolder(const QString& scratch);
-
-    // Moves a finished page (a file in one of this folder's scratch folders) into the folder
-    // under a name of its own and adds its line to the results list, both or neither. The
-    // page's file name on success.
-    std::optional<QString> file(const QString& finishedPage, const PrintedResult& result);
-
-    // How a finished page is put under its name without replacing anything there.
-    enum class Publishing { Link, Reservation };
-    // The name the page was given, or nothing with error() set. Link is the usual way; the
-    // reservation serves file systems without hard links (FAT sticks, some network shares).
-    std::optional<QString> publish(const QString& finishedPage, const PrintedResult& result,
-                                   Publishing how);
+    // Files the page's PDF under a name of its own, the record beside it; the page's file name,
+    // or nothing with error() set.
+    std::optional<QString> file(const QByteArray& pdf, PageRecord record,
+                                toolkit::NewFile::Naming how = toolkit::NewFile::Naming::Link);
 
 private:
     bool fail(const QString& message);
     bool failForErrno(int error);
-    int openList();
-    bool appendLine(int list, const QByteArray& line);
+    bool isShared() const;
+    // 0 when both are filed, EEXIST when one of the names is taken.
+    int fileUnder(const QString& name, const QByteArray& pdf, PageRecord& record,
+                  toolkit::NewFile::Naming how);
 
-    QString path_;
-    int folder_ = -1;
+    toolkit::OpenFolder folder_;
+    bool usable_ = false;
     QString error_;
 };
 
-// A print job that files the page in the teacher's results folder: the page is written by an
-// inner PDF job into a scratch folder, then filed under its own name with a line in the
-// results list when the job ends well.
+// Draws the page as PDF and keeps it, for a caller that files it itself.
+class PdfPageJob : public toolkit::PrintJob {
+public:
+    // The PDF once end() went well.
+    virtual QByteArray pdf() const = 0;
+};
+
+// A print job that files the page in the teacher's results folder: the page is drawn in memory,
+// then filed under its own name with its record when the job ends well.
 class ResultFolderJob : public toolkit::PrintJob {
     Q_DECLARE_TR_FUNCTIONS(ResultFolderJob)
 
 public:
-    using PdfJobMaker = std::function<std::unique_ptr<toolkit::PrintJob>(const QString& pdf)>;
+    using PageJobMaker = std::function<std::unique_ptr<PdfPageJob>()>;
 
-    ResultFolderJob(const QString& folder, PrintedResult result, PdfJobMaker makeJob = {});
-    ~ResultFolderJob() override;
+    ResultFolderJob(const QString& folder, PageRecord record, PageJobMaker makeJob = {});
 
     bool begin() override;
     void setFontSize(qreal points) override;
@@ -106,14 +96,12 @@ public:
     QString fileName() const { return fileName_; }
 
 private:
-    void dropScratch();
     QString notWritten() const;
 
     ResultFolder folder_;
-    PrintedResult result_;
-    PdfJobMaker makeJob_;
-    std::unique_ptr<toolkit::PrintJob> job_;
-    QString scratch_;
+    PageRecord record_;
+    PageJobMaker makeJob_;
+    std::unique_ptr<PdfPageJob> job_;
     QString fileName_;
     QString error_;
 };

@@ -256,8 +256,10 @@ void FrmIntro::txtName_KeyPress(int& keyAscii)
                                              .buttons = Buttons::YesNo,
                                              .icon = Icon::Question,
                                              .defaultButton = Answer::Yes});
-    if (answer == Answer::Yes)
+    if (answer == Answer::Yes) {
+        noteNamesConfirmed();
         tell(Happening::NameConfirmed);
+    }
 }
 
 void FrmIntro::mnuExit_Click()

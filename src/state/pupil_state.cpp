@@ -35,8 +35,31 @@ const std::array<DiagramFlag, 10>& diagramFlags()
     return flags;
 }
 
+PupilRoad gPupilRoad;
+
+void noteNamesConfirmed()
+{
+    gPupilRoad = {};
+    gPupilRoad.sinceNamesConfirmed.start();
+}
+
+void noteBlankMarked(int check, int blank, bool right)
+{
+    QList<QList<int>>& checks = gPupilRoad.wrongBlanks;
+    if (check < 1)
+        return;
+    if (blank == 1) {
+        if (check == 1)
+            checks.clear();
+        checks.resize(check);
+    }
+    if (!right && checks.size() == check)
+        checks[check - 1].append(blank);
+}
+
 void resetPupilState()
 {
+    gPupilRoad = {};
     gPupilNames.clear();
     gGoes = 0;
     gDiagramScore = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -32,6 +34,24 @@ struct DiagramFlag {
     int atLoad;
 };
 const std::array<DiagramFlag, 10>& diagramFlags();
+
+// What the teacher's record of a printed page tells of the pupil's road besides the names and
+// the goes. A new road starts when the names are confirmed.
+struct PupilRoad {
+    QElapsedTimer sinceNamesConfirmed;
+    // For each check of the word fill since the goes were last counted from 0, the numbers (1 to
+    // 13) of the blanks that were wrong.
+    QList<QList<int>> wrongBlanks;
+    bool diagramShortcut = false;
+    bool wordFillShortcut = false;
+};
+extern PupilRoad gPupilRoad;
+
+// The names were confirmed: a new road begins.
+void noteNamesConfirmed();
+// Blank number `blank` (1 to 13, in order) was marked at check number `check`; the first
+// check of a count of goes begins the list afresh.
+void noteBlankMarked(int check, int blank, bool right);
 
 // Puts every shared value back to its value at program start.
 void resetPupilState();

@@ -220,6 +220,11 @@ bool PdfPrintJob::end()
     return result.outcome == CupsResult::Outcome::Printed;
 }
 
+QByteArray PdfPrintJob::endAsPdf()
+{
+    return finishPage() ? page_.data() : QByteArray();
+}
+
 void PdfPrintJob::send(QObject* context, Sent sent)
 {
     // A file is written at once: the path was checked to be a plain file, so nothing waits.

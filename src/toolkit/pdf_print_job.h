@@ -35,6 +35,9 @@ public:
     // Waits for the printer, for a bounded time; send() does the same without waiting.
     bool end() override;
     void send(QObject* context, Sent sent) override;
+    // Ends the page and hands it over as PDF, neither printed nor written to a file; empty, with
+    // error() saying why, when it could not be finished.
+    QByteArray endAsPdf();
     QString error() const override { return error_; }
 
     static constexpr int leftMarginTwips = 1100;

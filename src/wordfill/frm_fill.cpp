@@ -387,6 +387,7 @@ void FrmFill::Image1_DblClick()
 {
     if (!hiddenShortcutsOn())
         return;
+    gPupilRoad.wordFillShortcut = true;
     for (const BlankDesign& blank : blankDesigns())
         (this->*blank.box)->setText(blank.answer());
 }
@@ -423,6 +424,7 @@ bool FrmFill::markBlank(FrmWrongBlank& feedback, int k) const
     const BlankDesign& blank = blankDesigns()[k - 1];
     const bool right = (this->*blank.box)->text() == blank.answer();
     feedback.markRow(k, right);
+    noteBlankMarked(gGoes, k, right);
     return right;
 }
 
