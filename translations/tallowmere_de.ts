@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>&quot;%1&quot; in &quot;%2&quot; cannot be read as a results list, so it was left as it is and nothing was written.</source>
+        <translation>„%1“ in „%2“ lässt sich nicht als Ergebnisliste lesen; die Datei bleibt, wie sie ist, und nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot;: %2.</source>
+        <translation>Übersprungen: „%1“: %2.</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>too large for a record</source>
+        <translation>zu groß für einen Eintrag</translation>
+    </message>
+    <message>
+        <source>cut off before its end</source>
+        <translation>vor seinem Ende abgeschnitten</translation>
+    </message>
+    <message>
+        <source>not a record of a page</source>
+        <translation>kein Eintrag zu einer Seite</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>beschädigt</translation>
+    </message>
+    <message>
+        <source>it names another page, &quot;%1&quot;</source>
+        <translation>er nennt eine andere Seite, „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; says it was filed by %2, but it belongs to %3: it is listed under %3.</source>
+        <translation>„%1“ gibt an, von %2 abgelegt worden zu sein, gehört aber %3: Er wird unter %3 aufgeführt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written in &quot;%2&quot;: %3. Collect into a folder of your own instead, with --into FOLDER.</source>
+        <translation>„%1“ kann in „%2“ nicht geschrieben werden: %3. Sammle stattdessen in einen eigenen Ordner, mit --into ORDNER.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written in &quot;%2&quot;: %3.</source>
+        <translation>„%1“ kann in „%2“ nicht geschrieben werden: %3.</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Der Ergebnisordner „%1“ lässt sich nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; cannot be listed: %2. The teacher&apos;s account needs to be in the folder&apos;s group, and the group needs to read it.</source>
+        <translation>Der Inhalt des Ergebnisordners „%1“ lässt sich nicht auflisten: %2. Das Konto der Lehrkraft muss zur Gruppe des Ordners gehören, und die Gruppe muss ihn lesen dürfen.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Der Ordner „%1“ lässt sich nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>not a page or a record</source>
+        <translation>weder eine Seite noch ein Eintrag</translation>
+    </message>
+    <message>
+        <source>Collected %1 records and %2 lines into &quot;%3&quot; and &quot;%4&quot; in &quot;%5&quot;.</source>
+        <translation>%1 Einträge und %2 Zeilen in „%3“ und „%4“ in „%5“ gesammelt.</translation>
+    </message>
+    <message>
+        <source>diagram</source>
+        <translation>Schaubild</translation>
+    </message>
+    <message>
+        <source>word fill</source>
+        <translation>Lückentext</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Lücke</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Class overview</source>
+        <translation>Klassenübersicht</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Pupils: %1    Pages: %2</source>
+        <translation>Schüler: %1    Seiten: %2</translation>
+    </message>
+    <message>
+        <source>Wrong at the first check, blank by blank (number of pupils)</source>
+        <translation>Falsch bei der ersten Prüfung, Lücke für Lücke (Anzahl der Schüler)</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Goes</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Hidden shortcuts</source>
+        <translation>Versteckte Abkürzungen</translation>
+    </message>
+</context>
+<context>
     <name>CupsLibrary</name>
     <message>
         <source>Printing is not installed on this computer: the print system&apos;s library cannot be loaded (%1).</source>
@@ -556,6 +683,18 @@ Kohlenstoff kreist und bildet </translation>
     <message>
         <source>Set the printing password for this user, where the school has set none: it is read from the terminal without echo, or from standard input, and only its hash is stored.</source>
         <translation>Das Druckpasswort für diesen Benutzer setzen, wenn die Schule keines gesetzt hat: Es wird ohne Echo vom Terminal oder von der Standardeingabe gelesen, und nur sein Hash wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>Collect the records of the pages filed in a results folder into results.csv and class-overview.pdf there.</source>
+        <translation>Die Einträge der in einem Ergebnisordner abgelegten Seiten in results.csv und class-overview.pdf dort sammeln.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>With --collect-results: write the two files into this folder instead.</source>
+        <translation>Mit --collect-results: die beiden Dateien stattdessen in diesen Ordner schreiben.</translation>
     </message>
 </context>
 <context>

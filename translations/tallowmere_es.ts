@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>&quot;%1&quot; in &quot;%2&quot; cannot be read as a results list, so it was left as it is and nothing was written.</source>
+        <translation>«%1» en «%2» no se puede leer como lista de resultados, así que se ha dejado como está y no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot;: %2.</source>
+        <translation>Omitido «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>too large for a record</source>
+        <translation>demasiado grande para una ficha</translation>
+    </message>
+    <message>
+        <source>cut off before its end</source>
+        <translation>cortado antes de su final</translation>
+    </message>
+    <message>
+        <source>not a record of a page</source>
+        <translation>no es la ficha de una página</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>dañado</translation>
+    </message>
+    <message>
+        <source>it names another page, &quot;%1&quot;</source>
+        <translation>indica otra página, «%1»</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; says it was filed by %2, but it belongs to %3: it is listed under %3.</source>
+        <translation>«%1» dice que lo guardó %2, pero pertenece a %3: figura a nombre de %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written in &quot;%2&quot;: %3. Collect into a folder of your own instead, with --into FOLDER.</source>
+        <translation>«%1» no se puede escribir en «%2»: %3. Reúna los resultados en una carpeta propia, con --into CARPETA.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written in &quot;%2&quot;: %3.</source>
+        <translation>«%1» no se puede escribir en «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>La carpeta de resultados «%1» no se puede abrir: %2.</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; cannot be listed: %2. The teacher&apos;s account needs to be in the folder&apos;s group, and the group needs to read it.</source>
+        <translation>No se puede listar la carpeta de resultados «%1»: %2. La cuenta del profesor tiene que pertenecer al grupo de la carpeta, y el grupo tiene que poder leerla.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>La carpeta «%1» no se puede abrir: %2.</translation>
+    </message>
+    <message>
+        <source>not a page or a record</source>
+        <translation>ni una página ni una ficha</translation>
+    </message>
+    <message>
+        <source>Collected %1 records and %2 lines into &quot;%3&quot; and &quot;%4&quot; in &quot;%5&quot;.</source>
+        <translation>Se han reunido %1 fichas y %2 líneas en «%3» y «%4» en «%5».</translation>
+    </message>
+    <message>
+        <source>diagram</source>
+        <translation>esquema</translation>
+    </message>
+    <message>
+        <source>word fill</source>
+        <translation>texto con huecos</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Hueco</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Class overview</source>
+        <translation>Resumen de la clase</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Pupils: %1    Pages: %2</source>
+        <translation>Alumnos: %1    Páginas: %2</translation>
+    </message>
+    <message>
+        <source>Wrong at the first check, blank by blank (number of pupils)</source>
+        <translation>Mal en la primera comprobación, hueco por hueco (número de alumnos)</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Goes</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Valoración</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Hidden shortcuts</source>
+        <translation>Atajos ocultos</translation>
+    </message>
+</context>
+<context>
     <name>CupsLibrary</name>
     <message>
         <source>Printing is not installed on this computer: the print system&apos;s library cannot be loaded (%1).</source>
@@ -555,6 +682,18 @@ carbono circula y tenemos: </translation>
     <message>
         <source>Set the printing password for this user, where the school has set none: it is read from the terminal without echo, or from standard input, and only its hash is stored.</source>
         <translation>Establecer la contraseña de impresión de este usuario, si el centro no ha establecido ninguna: se lee sin eco desde el terminal, o desde la entrada estándar, y solo se guarda su hash.</translation>
+    </message>
+    <message>
+        <source>Collect the records of the pages filed in a results folder into results.csv and class-overview.pdf there.</source>
+        <translation>Reunir las fichas de las páginas guardadas en una carpeta de resultados en results.csv y class-overview.pdf, en la misma carpeta.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>carpeta</translation>
+    </message>
+    <message>
+        <source>With --collect-results: write the two files into this folder instead.</source>
+        <translation>Con --collect-results: escribir los dos archivos en esta carpeta.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ClassResults</name>
+    <message>
+        <source>&quot;%1&quot; in &quot;%2&quot; cannot be read as a results list, so it was left as it is and nothing was written.</source>
+        <translation>« %1 » dans « %2 » ne peut pas être lu comme une liste de résultats ; il est laissé tel quel et rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Skipped &quot;%1&quot;: %2.</source>
+        <translation>Ignoré « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>not a plain file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>too large for a record</source>
+        <translation>trop grand pour une fiche</translation>
+    </message>
+    <message>
+        <source>cut off before its end</source>
+        <translation>coupé avant sa fin</translation>
+    </message>
+    <message>
+        <source>not a record of a page</source>
+        <translation>ce n’est pas la fiche d’une page</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>endommagé</translation>
+    </message>
+    <message>
+        <source>it names another page, &quot;%1&quot;</source>
+        <translation>elle désigne une autre page, « %1 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; says it was filed by %2, but it belongs to %3: it is listed under %3.</source>
+        <translation>« %1 » dit avoir été déposé par %2, mais il appartient à %3 : il est inscrit au nom de %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written in &quot;%2&quot;: %3. Collect into a folder of your own instead, with --into FOLDER.</source>
+        <translation>« %1 » ne peut pas être écrit dans « %2 » : %3. Rassemblez plutôt les résultats dans un dossier à vous, avec --into DOSSIER.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be written in &quot;%2&quot;: %3.</source>
+        <translation>« %1 » ne peut pas être écrit dans « %2 » : %3.</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Le dossier des résultats « %1 » ne peut pas être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>The results folder &quot;%1&quot; cannot be listed: %2. The teacher&apos;s account needs to be in the folder&apos;s group, and the group needs to read it.</source>
+        <translation>Le contenu du dossier des résultats « %1 » ne peut pas être listé : %2. Le compte de l’enseignant doit faire partie du groupe du dossier, et ce groupe doit pouvoir le lire.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; cannot be opened: %2.</source>
+        <translation>Le dossier « %1 » ne peut pas être ouvert : %2.</translation>
+    </message>
+    <message>
+        <source>not a page or a record</source>
+        <translation>ni une page ni une fiche</translation>
+    </message>
+    <message>
+        <source>Collected %1 records and %2 lines into &quot;%3&quot; and &quot;%4&quot; in &quot;%5&quot;.</source>
+        <translation>%1 fiches et %2 lignes rassemblées dans « %3 » et « %4 » dans « %5 ».</translation>
+    </message>
+    <message>
+        <source>diagram</source>
+        <translation>schéma</translation>
+    </message>
+    <message>
+        <source>word fill</source>
+        <translation>texte à trous</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Trou</translation>
+    </message>
+    <message>
+        <source>Pupils</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>Class overview</source>
+        <translation>Vue d’ensemble de la classe</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Dossier : %1</translation>
+    </message>
+    <message>
+        <source>Pupils: %1    Pages: %2</source>
+        <translation>Élèves : %1    Pages : %2</translation>
+    </message>
+    <message>
+        <source>Wrong at the first check, blank by blank (number of pupils)</source>
+        <translation>Faux à la première vérification, trou par trou (nombre d’élèves)</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Noms</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>Goes</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Appréciation</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Hidden shortcuts</source>
+        <translation>Raccourcis cachés</translation>
+    </message>
+</context>
+<context>
     <name>CupsLibrary</name>
     <message>
         <source>Printing is not installed on this computer: the print system&apos;s library cannot be loaded (%1).</source>
@@ -556,6 +683,18 @@ carbone circule et nous avons : </translation>
     <message>
         <source>Set the printing password for this user, where the school has set none: it is read from the terminal without echo, or from standard input, and only its hash is stored.</source>
         <translation>Définir le mot de passe d&apos;impression de cet utilisateur, si l&apos;établissement n&apos;en a défini aucun : il est lu sans écho depuis le terminal, ou depuis l&apos;entrée standard, et seule son empreinte est enregistrée.</translation>
+    </message>
+    <message>
+        <source>Collect the records of the pages filed in a results folder into results.csv and class-overview.pdf there.</source>
+        <translation>Rassembler les fiches des pages déposées dans un dossier des résultats dans results.csv et class-overview.pdf, au même endroit.</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <source>With --collect-results: write the two files into this folder instead.</source>
+        <translation>Avec --collect-results : écrire plutôt les deux fichiers dans ce dossier.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "moves.h"
+#include "reward/class_results.h"
 #include "reward/print_password.h"
 #include "reward/printed_summary.h"
 #include "shell/frm_intro.h"
@@ -93,7 +94,7 @@ bool terminalOnly(int argc, const char* const* argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg(argv[i]);
         if (arg == "--set-print-password" || arg == "--help" || arg == "-h" || arg == "--version" ||
-            arg == "-v" || arg == "--help-all")
+            arg == "-v" || arg == "--help-all" || arg.starts_with("--collect-results"))
             return true;
     }
     return false;
@@ -277,6 +278,17 @@ struct Options {
         QStringLiteral("system"),
         QCoreApplication::translate("main", "With --set-print-password: set it for every user of "
                                             "this computer (needs root).")};
+    QCommandLineOption collectResults{
+        QStringLiteral("collect-results"),
+        QCoreApplication::translate("main", "Collect the records of the pages filed in a results "
+                                            "folder into results.csv and class-overview.pdf "
+                                            "there."),
+        QCoreApplication::translate("main", "folder")};
+    QCommandLineOption into{
+        QStringLiteral("into"),
+        QCoreApplication::translate("main", "With --collect-results: write the two files into "
+                                            "this folder instead."),
+        QCoreApplication::translate("main", "folder")};
 
     Options()
     {
@@ -284,17 +296,30 @@ struct Options {
             QCoreApplication::translate("main", "A carbon-cycle teaching program."));
         parser.addHelpOption();
         parser.addVersionOption();
-        parser.addOptions({quitAfterStart, setPassword, systemWide});
+        parser.addOptions({quitAfterStart, setPassword, systemWide, collectResults, into});
     }
 };
 
 int runTerminalCommand(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The class overview's letters need fonts, which Qt gives on a platform without a display.
+    const bool collecting = std::any_of(argv + 1, argv + argc, [](const char* arg) {
+        return std::string_view(arg).starts_with("--collect-results");
+    });
+    if (collecting)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app =
+        collecting ? std::make_unique<QGuiApplication>(argc, argv)
+                   : std::make_unique<QCoreApplication>(argc, argv);
     prepareApplicationNames();
     installTranslations(chosenLocale());
     Options options;
-    options.parser.process(app);
+    options.parser.process(*app);
+    if (options.parser.isSet(options.collectResults)) {
+        QTextStream report(stdout);
+        return ClassResults::collect(options.parser.value(options.collectResults),
+                                     options.parser.value(options.into), report);
+    }
     const auto scope =
         options.parser.isSet(options.systemWide) ? QSettings::SystemScope : QSettings::UserScope;
     QTextStream messages(stderr);

@@ -112,20 +112,6 @@ QString cappedForAFileName(const QString& names)
     return trimEnds(names.left(kept)) + ellipsis;
 }
 
-// Characters that make a terminal act rather than show (escape sequences when a teacher types
-// the list out) become the replacement character; tabs and line breaks stay, quoted.
-QString withoutTerminalControls(const QString& text)
-{
-    QString shown = text;
-    for (QChar& c : shown) {
-        const char16_t u = c.unicode();
-        const bool kept = u == u'\t' || u == u'\n' || u == u'\r';
-        if (!kept && (u < 0x20 || (u >= 0x7F && u <= 0x9F)))
-            c = QChar::ReplacementCharacter;
-    }
-    return shown;
-}
-
 bool startsLikeAFormula(const QString& cell)
 {
     if (cell.isEmpty())
@@ -160,11 +146,29 @@ QString resultFileName(const QDateTime& when, const QString& pupilNames, int cop
     return name + QStringLiteral(".pdf");
 }
 
+QString withoutTerminalControls(const QString& text)
+{
+    QString shown = text;
+    for (QChar& c : shown) {
+        const char16_t u = c.unicode();
+        const bool kept = u == u'\t' || u == u'\n' || u == u'\r';
+        if (!kept && (u < 0x20 || (u >= 0x7F && u <= 0x9F)))
+            c = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
 QString csvCell(const QString& text)
 {
     QString cell = withoutTerminalControls(text);
     if (startsLikeAFormula(cell))
         cell.prepend(QLatin1Char('\''));
+    return csvQuoted(cell);
+}
+
+QString csvQuoted(const QString& text)
+{
+    QString cell = withoutTerminalControls(text);
     static const QString needQuotes = QStringLiteral(",\"\r\n");
     if (std::any_of(cell.cbegin(), cell.cend(), [](QChar c) { return needQuotes.contains(c); })) {
         cell.replace(QLatin1String("\""), QLatin1String("\"\""));

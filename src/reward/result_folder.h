@@ -25,6 +25,12 @@ QString resultFileName(const QDateTime& when, const QString& pupilNames, int cop
 // One cell of the results list: text a spreadsheet would take for a formula is kept as text,
 // and the cell is quoted when it holds a comma, a quote or a line break.
 QString csvCell(const QString& text);
+// A cell quoted as RFC 4180 asks, with the characters that would make a terminal act replaced,
+// but not kept from being a formula: for text that already was a cell.
+QString csvQuoted(const QString& text);
+// Text with the characters that make a terminal act rather than show (escape sequences)
+// replaced; tabs and line breaks stay.
+QString withoutTerminalControls(const QString& text);
 
 // The record of the page this pupil is printing now: the names and goes, the account, and what
 // the pupil's road tells of the hidden shortcuts, the checks and the time taken.
