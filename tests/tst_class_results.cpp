@@ -32,7 +32,7 @@ const QDateTime morning(QDate(2027, 1, 4), QTime(9, 0, 0));
 PageRecord pageOf(const QString& names, int minute, const QList<QList<int>>& wrong)
 {
     PageRecord record;
-    record.when = morning.addSecs(60 * minute);
+    record.when = morning.addSecs(60LL * minute);
     record.pupilNames = names;
     record.account = uidName(::getuid());
     record.goes = static_cast<int>(wrong.size());
@@ -349,7 +349,7 @@ void TestClassResults::earlierListThatCannotBeReadIsLeftAlone()
 void TestClassResults::hostileNames_data()
 {
     QTest::addColumn<QString>("names");
-    QTest::newRow("a formula") << "=HYPERLINK(\"http://x\",\"y\")";
+    QTest::newRow("a formula") << R"(=HYPERLINK("http://x","y"))";
     QTest::newRow("a typed apostrophe") << "'@Ann";
     QTest::newRow("quotes and commas") << "Ann \"A\", Bo";
     QTest::newRow("line breaks") << "Ann\r\nBo\nCy";

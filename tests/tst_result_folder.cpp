@@ -227,7 +227,7 @@ void quickPassword()
 QString throughTheDiagram(Program& program, const QString& names, bool shortcut)
 {
     enterName(program, names, Answer::Yes);
-    FrmTallowmere* diagram = loadedScreen<FrmTallowmere>();
+    auto* diagram = loadedScreen<FrmTallowmere>();
     if (!diagram)
         return QStringLiteral("no diagram after the names were confirmed");
     if (shortcut) {
@@ -247,19 +247,19 @@ QString throughTheDiagram(Program& program, const QString& names, bool shortcut)
 QString printAsAPupil(Program& program, const QString& names, int wrongChecks = 0,
                       bool diagramShortcut = false)
 {
-    if (const QString broke = throughTheDiagram(program, names, diagramShortcut); !broke.isEmpty())
+    if (QString broke = throughTheDiagram(program, names, diagramShortcut); !broke.isEmpty())
         return broke;
     FrmFill& fill = *loadedScreen<FrmFill>();
     for (int check = 0; check < wrongChecks; ++check) {
         click(fill.cmdCheck);
-        FrmWrongBlank* feedback = loadedScreen<FrmWrongBlank>();
+        auto* feedback = loadedScreen<FrmWrongBlank>();
         if (!feedback)
             return QStringLiteral("no feedback after a wrong check");
         click(feedback->cmdReTry);
     }
     doubleClick(fill.client(), fill.Image1);
     click(fill.cmdCheck);
-    FrmSmiley* smiley = loadedScreen<FrmSmiley>();
+    auto* smiley = loadedScreen<FrmSmiley>();
     if (!smiley)
         return QStringLiteral("no congratulations after a right check");
     program.dialogs.type(QStringLiteral("QX7"));
@@ -513,12 +513,12 @@ void TestResultFolder::verdictWordsAreThePagesOwn()
 void TestResultFolder::recordKeepsHostileNames_data()
 {
     QTest::addColumn<QString>("names");
-    QTest::newRow("a formula") << "=HYPERLINK(\"http://x\",\"y\")";
+    QTest::newRow("a formula") << R"(=HYPERLINK("http://x","y"))";
     QTest::newRow("each formula start") << "+1, -1, @SUM(A1), \t=1";
     QTest::newRow("a carriage return first") << "\r=1";
     QTest::newRow("a typed apostrophe before a formula") << "'=1+1";
     QTest::newRow("a typed apostrophe alone") << "'Ann";
-    QTest::newRow("quotes") << "Ann \"the best\" \"\"Bo\"\"";
+    QTest::newRow("quotes") << R"(Ann "the best" ""Bo"")";
     QTest::newRow("line breaks") << "Ann\r\nBo\nCy\r";
     QTest::newRow("right to left") << "\u202Eoj Ann \u05D0\u05D1\u05D2 \u0627\u0644\u0639";
     QTest::newRow("a megabyte") << QString(1 << 20, 'a') + ",\"\r\n" + QString(1000, 'b');

@@ -433,7 +433,7 @@ QByteArray ClassResults::overviewFile(const QList<ResultLine>& lines, const QStr
         }
         drawChart(painter, wrongAtFirstCheck(lines), pupilsWithChecks);
 
-        const QList<qreal> columns{P::margin, 230, 320, 360, 450, 490};
+        const QList<qreal> columns{P::margin, 220, 300, 335, 432, 472};
         const QStringList titles{tr("Names"),   tr("Account"), tr("Goes"),
                                  tr("Verdict"), tr("Time"),    tr("Hidden shortcuts")};
         const qreal lineHeight = 14;
