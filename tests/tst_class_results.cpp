@@ -274,6 +274,8 @@ void TestClassResults::skippedFiles_data()
                                            << "it names another page";
     QTest::newRow("not a page or a record") << "other"
                                             << "not a page or a record";
+    QTest::newRow("a page without its record") << "page"
+                                               << "a page without its record";
 }
 
 // A damaged or foreign file is told with its reason, and every whole record is still collected.
@@ -282,8 +284,9 @@ void TestClassResults::skippedFiles()
     QFETCH(QString, planted);
     QFETCH(QString, told);
     QVERIFY(fileAll(folder_.path(), aClass()));
-    const QString name = planted == QLatin1String("other") ? QStringLiteral("notes.txt")
-                                                           : QStringLiteral("planted.result.csv");
+    const QString name = planted == QLatin1String("other")  ? QStringLiteral("notes.txt")
+                         : planted == QLatin1String("page") ? QStringLiteral("planted.pdf")
+                                                            : QStringLiteral("planted.result.csv");
     const QString path = folder_.filePath(name);
     PageRecord zed = pageOf(QStringLiteral("Zed"), 9, {{}});
     zed.fileName = resultFileName(zed.when, zed.pupilNames);
@@ -300,6 +303,8 @@ void TestClassResults::skippedFiles()
         QVERIFY(writeFile(path, "name,score\r\nx,1\r\n"));
     else if (planted == QLatin1String("large"))
         QVERIFY(writeFile(path, QByteArray(ClassResults::mostRecordBytes + 1, 'x')));
+    else if (planted == QLatin1String("page"))
+        QVERIFY(writeFile(path, "%PDF-1.4 a page filed by hand"));
     else
         QVERIFY(writeFile(path, whole));
 

@@ -127,6 +127,10 @@
         <source>Hidden shortcuts</source>
         <translation>Versteckte Abkürzungen</translation>
     </message>
+    <message>
+        <source>a page without its record</source>
+        <translation>eine Seite ohne ihren Eintrag</translation>
+    </message>
 </context>
 <context>
     <name>CupsLibrary</name>

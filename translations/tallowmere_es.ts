@@ -127,6 +127,10 @@
         <source>Hidden shortcuts</source>
         <translation>Atajos ocultos</translation>
     </message>
+    <message>
+        <source>a page without its record</source>
+        <translation>una página sin su ficha</translation>
+    </message>
 </context>
 <context>
     <name>CupsLibrary</name>

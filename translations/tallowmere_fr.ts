@@ -127,6 +127,10 @@
         <source>Hidden shortcuts</source>
         <translation>Raccourcis cachés</translation>
     </message>
+    <message>
+        <source>a page without its record</source>
+        <translation>une page sans sa fiche</translation>
+    </message>
 </context>
 <context>
     <name>CupsLibrary</name>

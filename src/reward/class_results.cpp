@@ -153,11 +153,6 @@ void collectRecord(const toolkit::OpenFolder& folder, const QByteArray& name,
     ++collection.records;
 }
 
-bool isPageOrOwnFile(const QByteArray& name)
-{
-    return name.endsWith(".pdf") || name == ClassResults::listName;
-}
-
 bool writeInto(const toolkit::OpenFolder& folder, const char* name, const QByteArray& content,
                QTextStream& report)
 {
@@ -236,11 +231,18 @@ int ClassResults::collect(const QString& folder, const QString& output, QTextStr
             collection.byFile.insert(cells[File], cells);
     }
     for (const QByteArray& name : *names) {
-        if (name.endsWith(recordSuffix))
+        if (name.endsWith(recordSuffix)) {
             collectRecord(drop, name, collection, report);
-        else if (!isPageOrOwnFile(name) && name != overviewName)
+        } else if (name.endsWith(".pdf") && name != overviewName) {
+            if (!names->contains(recordFileName(QFile::decodeName(name)).toUtf8()))
+                //: Why a PDF in the results folder was skipped: the program files none alone.
+                report << tr("Skipped \"%1\": %2.")
+                              .arg(shownName(name), tr("a page without its record"))
+                       << '\n';
+        } else if (name != listName) {
             report << tr("Skipped \"%1\": %2.").arg(shownName(name), tr("not a page or a record"))
                    << '\n';
+        }
     }
 
     QList<ResultLine> lines;

@@ -161,13 +161,18 @@ namespace {
 // account may not search.
 bool canNameUnnamedFiles()
 {
+#ifdef O_TMPFILE
     return ::access("/proc/self/fd", X_OK) == 0;
+#else
+    return false;
+#endif
 }
 
 } // namespace
 
 NewFile::NewFile(const OpenFolder& folder) : folder_(folder.descriptor())
 {
+#ifdef O_TMPFILE
     if (canNameUnnamedFiles()) {
         file_ = Descriptor(::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
         if (file_.get() >= 0)
@@ -177,6 +182,7 @@ NewFile::NewFile(const OpenFolder& folder) : folder_(folder.descriptor())
             return;
         }
     }
+#endif
     for (int tries = 0; tries < 100; ++tries) {
         const QByteArray name = hiddenName();
         file_ = Descriptor(::openat(folder_, name.constData(),
