@@ -289,6 +289,7 @@ private slots:
     void paragraphsReadTheirBlanksNotTheAnswers();
     void blanksReadTheirSentenceWithThemselvesAsAGap();
     void printingIsToldWhereverTheFocusIs();
+    void aControlLosingTheFocusIsNotReadOutAgain();
     void theWordListIsReadOnlyWhileAWordShows();
     void facesReadRightOrWrongBesideTheTypedWord();
     void footLineReadsAsTextInReadingOrder();
@@ -856,7 +857,7 @@ void TestAccessibility::printingIsToldWhereverTheFocusIs()
     openWordFill();
     tell(Happening::AllAnswersRight);
     Program::settle();
-    FrmSmiley& smiley = requireScreen<FrmSmiley>();
+    auto& smiley = requireScreen<FrmSmiley>();
     program->dialogs.type(QStringLiteral("QX7"));
     const QList<QPointer<QWidget>> focused = focusesDuring([&] {
         told.clear();
@@ -873,6 +874,28 @@ void TestAccessibility::printingIsToldWhereverTheFocusIs()
                                     QStringLiteral("The page was printed.")}));
     // Not one button was read out, unavailable, as the printing disabled them.
     QVERIFY(!focused.contains(smiley.Command3D2) && !focused.contains(smiley.Command3D3));
+}
+
+void TestAccessibility::aControlLosingTheFocusIsNotReadOutAgain()
+{
+    FrmFill& fill = openWordFill();
+    fill.Text13->setFocus();
+    Program::settle();
+    tell(Happening::AllAnswersRight);
+    Program::settle();
+    auto& smiley = requireScreen<FrmSmiley>();
+    QCOMPARE(QApplication::focusWidget(), smiley.Command3D1);
+    // What Qt tells as it clears the focus of the blank disabled under it, and as the focus
+    // comes to the congratulations screen; offscreen it goes to the toolkit's handler directly.
+    const QAccessible::UpdateHandler toolkitHandler = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(toolkitHandler);
+    QAccessibleEvent lost(fill.Text13, QAccessible::Focus);
+    QAccessibleEvent gained(smiley.Command3D1, QAccessible::Focus);
+    sent.clear();
+    toolkitHandler(&lost);
+    toolkitHandler(&gained);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.front().object, smiley.Command3D1);
 }
 
 void TestAccessibility::theWordListIsReadOnlyWhileAWordShows()

@@ -646,9 +646,20 @@ QAccessible::UpdateHandler& nextUpdateHandler()
     return next;
 }
 
+// Qt tells screen readers of the focus on a control whose focus it has just cleared, as when
+// the control, or the screen it is on, is disabled under it: a reader would read that control
+// out once more, unavailable, before whatever comes next. Only the control that has the focus
+// is told as focused.
+bool tellsOfALostFocus(const QAccessibleEvent* event)
+{
+    const auto* widget = qobject_cast<const QWidget*>(event->object());
+    return event->type() == QAccessible::Focus && event->child() == -1 && widget &&
+           !widget->isWindow() && !widget->hasFocus();
+}
+
 void keepMaskedTypingIn(QAccessibleEvent* event)
 {
-    if (tellsTyping(event->type()) && isMaskedField(event->object()))
+    if ((tellsTyping(event->type()) && isMaskedField(event->object())) || tellsOfALostFocus(event))
         return;
     if (nextUpdateHandler()) {
         nextUpdateHandler()(event);

@@ -526,8 +526,12 @@ def feedback(reader, main):
 
 
 def congratulations(reader, main):
+    mark = len(reader.heard)
     window = press_and_open(reader, main, "Check Your Answers", "dialog", "Congratulations!",
                             "Print Text")
+    # The word fill, disabled behind the screen, reads out none of its blanks on the way.
+    blanks = reader.heard_since(mark, "focus:", lambda h: (h.name or "").startswith("Blank "))
+    check(not blanks, "the focus was told on %s before the congratulations" % blanks)
     reader.press("push button", "Print Text", window)
     return window
 
