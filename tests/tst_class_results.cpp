@@ -156,6 +156,7 @@ private slots:
     void chartBarsMatchTheCounts();
     void skippedFiles_data();
     void skippedFiles();
+    void reportNeverMakesTheTerminalAct();
     void earlierListIsKept();
     void earlierListThatCannotBeReadIsLeftAlone();
     void hostileNames_data();
@@ -313,6 +314,20 @@ void TestClassResults::skippedFiles()
     QVERIFY2(collected.report.contains(QStringLiteral("Skipped \"%1\": %2").arg(name, told)),
              qPrintable(collected.report));
     QCOMPARE(listLines(folder_.path()).size(), 5);
+}
+
+// A file a pupil named with a terminal's control sequence is told by a name that shows, not
+// one that clears the teacher's screen or retitles the window.
+void TestClassResults::reportNeverMakesTheTerminalAct()
+{
+    QVERIFY(writeFile(folder_.filePath(QStringLiteral("\x1b[2J\x1b]0;owned\x07.txt")), "x"));
+    const Collected collected = collectInto(folder_.path());
+    QCOMPARE(collected.status, 0);
+    QVERIFY2(
+        collected.report.contains(QStringLiteral("Skipped \"\uFFFD[2J\uFFFD]0;owned\uFFFD.txt\"")),
+        qPrintable(collected.report));
+    QVERIFY(!collected.report.contains(QChar(0x1b)));
+    QVERIFY(!collected.report.contains(QChar(0x07)));
 }
 
 // A list written before pages had records keeps its lines, under today's columns, beside the
