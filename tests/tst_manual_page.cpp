@@ -74,6 +74,31 @@ QStringList settingsInThePackagedFile(const QString& file)
     return settings;
 }
 
+// The words of a setting's entry, from its name to the next entry or heading, on one line.
+QString entryOf(const QString& text, const QString& setting)
+{
+    const QString name = setting.section(QLatin1Char(' '), 1);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QStringList entry;
+    for (const QString& line : lines) {
+        const QString plain = QString(line).remove(QLatin1Char('\\'));
+        const bool starts = plain == QLatin1String(".B ") + name ||
+                            plain.startsWith(QStringLiteral("; %1:").arg(name));
+        if (starts) {
+            entry << plain;
+            continue;
+        }
+        if (entry.isEmpty())
+            continue;
+        if (line.startsWith(QLatin1String(".TP")) || line.startsWith(QLatin1String(".SS")) ||
+            line.startsWith(QLatin1String(".PP")) || line == QLatin1String(";") ||
+            QRegularExpression(QStringLiteral("^; [\\w-]+:")).match(line).hasMatch())
+            break;
+        entry << plain.mid(plain.startsWith(QLatin1String("; ")) ? 2 : 0);
+    }
+    return entry.join(QLatin1Char(' '));
+}
+
 QStringList tableSettings()
 {
     QStringList settings;
@@ -137,23 +162,38 @@ private slots:
     {
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("setting");
-        for (const QString& setting : tableSettings()) {
-            QTest::addRow("tallowmere.1, %s", qPrintable(setting)) << "page" << setting;
-            QTest::addRow("tallowmere.ini, %s", qPrintable(setting)) << "file" << setting;
+        QTest::addColumn<QString>("meaning");
+        QTest::addColumn<bool>("schoolsOnly");
+        for (const tallowmere::SettingRow& row : tallowmere::settingsTable()) {
+            const QString setting = sectionAndName(QLatin1String(row.key));
+            const bool schoolsOnly = row.setBy == tallowmere::SetBy::School;
+            QTest::addRow("tallowmere.1, %s", qPrintable(setting))
+                << "page" << setting << row.meaning << schoolsOnly;
+            QTest::addRow("tallowmere.ini, %s", qPrintable(setting))
+                << "file" << setting << row.meaning << schoolsOnly;
         }
     }
 
+    // Each in its section, and one that only the school may set says so.
     void everySettingIsDescribed()
     {
         QFETCH(QString, place);
         QFETCH(QString, setting);
+        QFETCH(QString, meaning);
+        QFETCH(bool, schoolsOnly);
+        const bool onThePage = place == QLatin1String("page");
+        const QString text =
+            onThePage ? page : readTextFile(QStringLiteral(TALLOWMERE_SCHOOL_FILE));
         const QStringList described =
-            place == QLatin1String("page")
-                ? settingsOnThePage(page)
-                : settingsInThePackagedFile(readTextFile(QStringLiteral(TALLOWMERE_SCHOOL_FILE)));
+            onThePage ? settingsOnThePage(text) : settingsInThePackagedFile(text);
         QVERIFY2(described.contains(setting),
-                 qPrintable(QStringLiteral("not described, in its section: %1 (only %2)")
-                                .arg(setting, described.join(QStringLiteral(", ")))));
+                 qPrintable(QStringLiteral("not described, in its section: %1, %2 (only %3)")
+                                .arg(setting, meaning, described.join(QStringLiteral(", ")))));
+        if (schoolsOnly)
+            QVERIFY2(entryOf(text, setting).contains(QLatin1String("only in")),
+                     qPrintable(QStringLiteral("%1 does not say that it counts only in the "
+                                               "school's file")
+                                    .arg(setting)));
     }
 
     // What the page and the packaged file describe is what the program knows, and the page
