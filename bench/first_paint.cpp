@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
@@ -37,11 +39,19 @@ bool FirstPaint::eventFilter(QObject* watched, QEvent* event)
 {
     if (!seen_ && event->type() == QEvent::Paint && isTarget_(watched)) {
         seen_ = true;
-        // The paint itself and the flush of its frame run first.
+        // The paint itself and the flush of its frame run first. A Wayland compositor shows the
+        // frame when it is ready to: the window's next update, which Qt delivers once the
+        // compositor lets it draw again, says it has.
+        window_ = static_cast<QWidget*>(watched)->window()->windowHandle();
         QTimer::singleShot(0, this, [this] {
             reportFirstFrame();
-            then_();
+            if (window_)
+                window_->requestUpdate();
+            // A compositor that never lets a hidden window draw again ends it too.
+            QTimer::singleShot(1000, this, [this] { end(); });
         });
+    } else if (seen_ && window_ && watched == window_ && event->type() == QEvent::UpdateRequest) {
+        QTimer::singleShot(0, this, [this] { end(); });
     }
     return false;
 }
@@ -52,4 +62,12 @@ void watchFirstPaint(std::function<bool(const QObject*)> isTarget, std::function
     auto* watcher = new FirstPaint(std::move(isTarget), std::move(then));
     watcher->setParent(app);
     app->installEventFilter(watcher);
+}
+
+void FirstPaint::end()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    then_();
 }

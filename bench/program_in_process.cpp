@@ -7,7 +7,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QSet>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -81,6 +85,64 @@ void settleFrame()
         if (paintCount() == before && pass > 0)
             return;
     }
+}
+
+namespace {
+
+bool everyShownWindowExposed()
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::all_of(windows.begin(), windows.end(),
+                       [](const QWindow* w) { return !w->isVisible() || w->isExposed(); });
+}
+
+// Under Wayland, the windows' next updates, which Qt delivers once the compositor lets each draw
+// again: it has shown their last frame.
+class NextUpdates : public QObject {
+public:
+    NextUpdates()
+    {
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (window->isVisible() && window->isExposed()) {
+                waiting_.insert(window);
+                window->requestUpdate();
+            }
+        }
+        qApp->installEventFilter(this);
+    }
+    bool allCame() const { return waiting_.isEmpty(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            waiting_.remove(watched);
+        return false;
+    }
+
+private:
+    QSet<QObject*> waiting_;
+};
+
+} // namespace
+
+void settleOnDisplay()
+{
+    const double giveUp = clockMs() + 1000;
+    for (;;) {
+        settleFrame();
+        const int before = paintCount();
+        tallowmere::waitForXServer();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        if ((paintCount() == before && everyShownWindowExposed()) || clockMs() > giveUp)
+            break;
+    }
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return;
+    const NextUpdates updates;
+    while (!updates.allCame() && clockMs() < giveUp)
+        QCoreApplication::processEvents();
 }
 
 bool runEventLoopUntil(const std::function<bool()>& done, double timeoutMs)

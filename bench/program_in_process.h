@@ -20,6 +20,12 @@ void startProgramAfresh();
 // more.
 void settleFrame();
 
+// settleFrame() on a real display, until what it shows is on the screen: every shown window
+// exposed and painted, and the frame drawn by the X server (the answer to a request sent after
+// it) or, under Wayland, shown by the compositor (each window may draw its next frame). Gives up
+// after a second.
+void settleOnDisplay();
+
 // Lets the program's event loop run, as it does between the pupil's actions, until the
 // condition holds or the time is up; says whether the condition held.
 bool runEventLoopUntil(const std::function<bool()>& done, double timeoutMs);

@@ -36,10 +36,17 @@ constexpr double welcomeIdleMs = 250;
 // its last paint).
 constexpr double screenUpMs = 150;
 
+// On a real display, the time a fast pupil leaves between two moves: one key press.
+constexpr double pupilGapMs = 100;
+
 struct Options {
     double scale = 1.0;
     int coldRuns = 10;
     int coldMove = -1; // set in the child process that times one cold move
+    // Cold moves only, on the platform the environment names, each timed until its frame is on
+    // the screen, with a key press's time between moves.
+    bool onDisplay = false;
+    std::string label = "offscreen";
 };
 
 // Takes this program's own options out of the command line, leaving Google Benchmark's.
@@ -55,6 +62,10 @@ Options takeOptions(int& argc, char** argv)
             options.coldRuns = arg.mid(12).toInt();
         else if (arg.startsWith("--cold-move="))
             options.coldMove = arg.mid(12).toInt();
+        else if (arg == "--on-display")
+            options.onDisplay = true;
+        else if (arg.startsWith("--label="))
+            options.label = arg.mid(8).toStdString();
         else
             argv[kept++] = argv[i];
     }
@@ -187,27 +198,37 @@ void registerBenchmarks(double scale)
 }
 
 // A move and the frame it causes, in milliseconds.
-double timeMoveOnce(const Move& move)
+double timeMoveOnce(const Move& move, void (*settle)())
 {
     const double start = clockMs();
     move.act();
-    settleFrame();
+    settle();
     return clockMs() - start;
 }
 
 // In a fresh process: the program starts, its welcome screen idles a moment, it is brought to the
 // move's starting point, which stands a moment too, and the move is timed once. Prints its time and
 // how many widgets its frame painted.
-int timeOneColdMove(int index)
+int timeOneColdMove(int index, bool onDisplay)
 {
     const Move& move = moveTable().at(static_cast<size_t>(index));
     startProgramAfresh();
-    // Every pupil's road starts at the welcome screen, which stays up while a name is typed.
-    runEventLoopFor(welcomeIdleMs);
-    move.arrange();
-    runEventLoopFor(screenUpMs);
+    if (onDisplay) {
+        // No more idle than a fast pupil gives: the first frame on the screen, a key press, the
+        // road to the move, another key press.
+        settleOnDisplay();
+        runEventLoopFor(pupilGapMs);
+        move.arrange();
+        settleOnDisplay();
+        runEventLoopFor(pupilGapMs);
+    } else {
+        // Every pupil's road starts at the welcome screen, which stays up while a name is typed.
+        runEventLoopFor(welcomeIdleMs);
+        move.arrange();
+        runEventLoopFor(screenUpMs);
+    }
     const int paintsBefore = paintCount();
-    const double took = timeMoveOnce(move);
+    const double took = timeMoveOnce(move, onDisplay ? settleOnDisplay : settleFrame);
     std::printf("%.4f %d\n", took, paintCount() - paintsBefore);
     return 0;
 }
@@ -215,16 +236,20 @@ int timeOneColdMove(int index)
 struct ColdResult {
     Spread ms;
     int painted = 0;
+    std::vector<double> samples;
 };
 
-ColdResult timeColdMove(const QString& self, int index, int runs, double scale)
+ColdResult timeColdMove(const QString& self, int index, int runs, double scale, bool onDisplay)
 {
     std::vector<double> samples;
     int painted = 0;
     for (int run = 0; run < runs; ++run) {
         QProcess child;
-        child.start(self, {QStringLiteral("--cold-move=%1").arg(index),
-                           QStringLiteral("--scale=%1").arg(scale)});
+        QStringList arguments{QStringLiteral("--cold-move=%1").arg(index),
+                              QStringLiteral("--scale=%1").arg(scale)};
+        if (onDisplay)
+            arguments << QStringLiteral("--on-display");
+        child.start(self, arguments);
         child.waitForFinished(60000);
         const QList<QByteArray> fields = child.readAllStandardOutput().simplified().split(' ');
         if (child.exitCode() != 0 || fields.size() != 2) {
@@ -235,7 +260,7 @@ ColdResult timeColdMove(const QString& self, int index, int runs, double scale)
         samples.push_back(fields[0].toDouble());
         painted = fields[1].toInt();
     }
-    return {spreadOf(samples), painted};
+    return {spreadOf(samples), painted, samples};
 }
 
 // Every screen's paint, at every scale, within an eighth of a frame.
@@ -269,7 +294,7 @@ std::vector<Verdict> moveVerdicts(const QString& self, int coldRuns, double scal
         const auto warm = warmResults().find("move " + moves[i].name);
         if (warm == warmResults().end())
             continue;
-        const ColdResult cold = timeColdMove(self, static_cast<int>(i), coldRuns, scale);
+        const ColdResult cold = timeColdMove(self, static_cast<int>(i), coldRuns, scale, false);
         std::printf("  %-60s %9.3f %9.3f %9.3f %9.3f %8d\n", moves[i].name.c_str(), cold.ms.median,
                     cold.ms.max, warm->second.median, warm->second.max, cold.painted);
         // Each cold sample is the first Show of the move's screen in its process.
@@ -284,6 +309,31 @@ std::vector<Verdict> moveVerdicts(const QString& self, int coldRuns, double scal
     return verdicts;
 }
 
+// Every move, cold, on the display this runs on: each sample's time and the worst of them.
+std::vector<Verdict> displayMoveVerdicts(const QString& self, const Options& options)
+{
+    std::printf("\nMoves on %s at %s, cold, in ms, each sample in a fresh process, from the move's "
+                "first step until its frame is on the screen\n",
+                options.label.c_str(), scaleTag(options.scale).c_str());
+    std::printf("  %-60s %8s %8s %8s  %s\n", "move", "median", "max", "painted", "every sample");
+    std::vector<Verdict> verdicts;
+    const std::vector<Move>& moves = moveTable();
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const ColdResult cold =
+            timeColdMove(self, static_cast<int>(i), options.coldRuns, options.scale, true);
+        std::string every;
+        for (const double ms : cold.samples)
+            every += format(" %.1f", ms);
+        std::printf("  %-60s %8.2f %8.2f %8d %s\n", moves[i].name.c_str(), cold.ms.median,
+                    cold.ms.max, cold.painted, every.c_str());
+        verdicts.push_back({format("move on the screen, cold: %s %s", moves[i].name.c_str(),
+                                   scaleTag(options.scale).c_str()),
+                            format("max %.2f ms (med %.2f)", cold.ms.max, cold.ms.median),
+                            format("< %.0f ms", frameMs), cold.ms.max < frameMs});
+    }
+    return verdicts;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -294,7 +344,13 @@ int main(int argc, char** argv)
     quietPlatformNotes();
 
     if (options.coldMove >= 0)
-        return timeOneColdMove(options.coldMove);
+        return timeOneColdMove(options.coldMove, options.onDisplay);
+    if (options.onDisplay) {
+        printVerdicts(format("Moves on the screen verdicts (%s, %s)", options.label.c_str(),
+                             scaleTag(options.scale).c_str()),
+                      displayMoveVerdicts(QCoreApplication::applicationFilePath(), options));
+        return 0;
+    }
 
     registerBenchmarks(options.scale);
     benchmark::Initialize(&argc, argv);

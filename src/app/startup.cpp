@@ -30,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -337,9 +338,59 @@ int sayNotEnoughMemory(int argc, char** argv)
     return EXIT_FAILURE;
 }
 
-// Waits until the X server has carried out every request sent so far, the drawing of the
-// frame's image among them: the answer to a request comes after all those before it. libxcb is
-// already loaded by Qt's X platform.
+// Ends the program once the welcome screen's first frame is on the screen: painted, handed to
+// the window system by the flush that follows the paint, and shown. The X server has drawn it
+// once it answers a request sent after it; a Wayland compositor has shown it once the window
+// may draw its next frame, which Qt delivers as the window's next update.
+class QuitAfterFirstFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!window_) {
+            const auto* intro = loadedScreen<FrmIntro>();
+            if (event->type() == QEvent::Paint && intro && watched == intro->client()) {
+                window_ = intro->window()->windowHandle();
+                QTimer::singleShot(0, this, [this] {
+                    waitForXServer();
+                    if (window_)
+                        window_->requestUpdate();
+                    // A compositor that never lets a hidden window draw again ends it too.
+                    QTimer::singleShot(shownWithin, this, [this] { quit(); });
+                });
+            }
+        } else if (watched == window_ && event->type() == QEvent::UpdateRequest) {
+            QTimer::singleShot(0, this, [this] { quit(); });
+        }
+        return false;
+    }
+
+private:
+    static constexpr int shownWithin = 1000;
+
+    void quit()
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        if (!quitting_)
+            endProgram();
+        quitting_ = true;
+    }
+
+    bool quitting_ = false;
+
+    QPointer<QWindow> window_;
+};
+
+void quitAfterFirstFrame()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new QuitAfterFirstFrame(app));
+}
+
+} // namespace
+
 void waitForXServer()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -358,35 +409,6 @@ void waitForXServer()
     void* connection = x11->connection();
     std::free(answer(connection, ask(connection), nullptr));
 }
-
-// Ends the program once the welcome screen's first frame is on the screen: painted, handed to
-// the window system by the flush that follows the paint, and drawn.
-class QuitAfterFirstFrame : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const auto* intro = loadedScreen<FrmIntro>();
-        if (event->type() == QEvent::Paint && intro && watched == intro->client()) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            QTimer::singleShot(0, this, [] {
-                waitForXServer();
-                endProgram();
-            });
-        }
-        return false;
-    }
-};
-
-void quitAfterFirstFrame()
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    app->installEventFilter(new QuitAfterFirstFrame(app));
-}
-
-} // namespace
 
 int runTallowmere(int argc, char** argv)
 {

@@ -32,6 +32,11 @@ void resetProgramState();
 // first frame's pictures are drawn meanwhile.
 void startTallowmere(const toolkit::FontConfigurationLoad* fontConfiguration = nullptr);
 
+// Waits until the X server has carried out every request sent so far, the drawing of the last
+// frame's image among them: the answer to a request comes after all those before it. Returns at
+// once on any other platform.
+void waitForXServer();
+
 // What main() does: the application, its start and its event loop.
 int runTallowmere(int argc, char** argv);
 
