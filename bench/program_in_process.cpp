@@ -126,23 +126,37 @@ private:
 
 } // namespace
 
+DisplayTimes& displayTimes()
+{
+    static DisplayTimes times;
+    return times;
+}
+
 void settleOnDisplay()
 {
+    DisplayTimes& times = displayTimes();
     const double giveUp = clockMs() + 1000;
     for (;;) {
+        const double start = clockMs();
         settleFrame();
         const int before = paintCount();
+        const double painted = clockMs();
         tallowmere::waitForXServer();
+        const double drawn = clockMs();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
+        times.programMs += (painted - start) + (clockMs() - drawn);
+        times.serverMs += drawn - painted;
         if ((paintCount() == before && everyShownWindowExposed()) || clockMs() > giveUp)
             break;
     }
     if (QGuiApplication::platformName() != QLatin1String("wayland"))
         return;
+    const double waiting = clockMs();
     const NextUpdates updates;
     while (!updates.allCame() && clockMs() < giveUp)
         QCoreApplication::processEvents();
+    times.serverMs += clockMs() - waiting;
 }
 
 bool runEventLoopUntil(const std::function<bool()>& done, double timeoutMs)

@@ -26,6 +26,15 @@ void settleFrame();
 // after a second.
 void settleOnDisplay();
 
+// Where settleOnDisplay()'s time went since the last reset: the program's own work (events,
+// layout, paint and the flush to the window system), and waiting for the display server (the X
+// server drawing what was sent, the compositor showing it).
+struct DisplayTimes {
+    double programMs = 0;
+    double serverMs = 0;
+};
+DisplayTimes& displayTimes();
+
 // Lets the program's event loop run, as it does between the pupil's actions, until the
 // condition holds or the time is up; says whether the condition held.
 bool runEventLoopUntil(const std::function<bool()>& done, double timeoutMs);

@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 using namespace tallowmere;
@@ -228,8 +229,16 @@ int timeOneColdMove(int index, bool onDisplay)
         runEventLoopFor(screenUpMs);
     }
     const int paintsBefore = paintCount();
+    displayTimes() = {};
     const double took = timeMoveOnce(move, onDisplay ? settleOnDisplay : settleFrame);
-    std::printf("%.4f %d\n", took, paintCount() - paintsBefore);
+    std::printf("%.4f %d %.4f %.4f\n", took, paintCount() - paintsBefore, displayTimes().programMs,
+                displayTimes().serverMs);
+    if (onDisplay) {
+        // What comes after the move is not timed: the platform's teardown, which under Qt 6.4's
+        // Wayland now and then waits for ever for its event thread.
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
     return 0;
 }
 
@@ -237,11 +246,14 @@ struct ColdResult {
     Spread ms;
     int painted = 0;
     std::vector<double> samples;
+    // On a display: the median share of a move's time spent waiting for the display server.
+    double serverShare = 0;
 };
 
 ColdResult timeColdMove(const QString& self, int index, int runs, double scale, bool onDisplay)
 {
     std::vector<double> samples;
+    std::vector<double> serverShares;
     int painted = 0;
     for (int run = 0; run < runs; ++run) {
         QProcess child;
@@ -252,15 +264,16 @@ ColdResult timeColdMove(const QString& self, int index, int runs, double scale, 
         child.start(self, arguments);
         child.waitForFinished(60000);
         const QList<QByteArray> fields = child.readAllStandardOutput().simplified().split(' ');
-        if (child.exitCode() != 0 || fields.size() != 2) {
+        if (child.exitCode() != 0 || fields.size() != 4) {
             std::fprintf(stderr, "cold move %d failed: %s\n", index,
                          child.readAllStandardError().constData());
             std::exit(1);
         }
         samples.push_back(fields[0].toDouble());
         painted = fields[1].toInt();
+        serverShares.push_back(fields[3].toDouble() / fields[0].toDouble());
     }
-    return {spreadOf(samples), painted, samples};
+    return {spreadOf(samples), painted, samples, spreadOf(serverShares).median};
 }
 
 // Every screen's paint, at every scale, within an eighth of a frame.
@@ -315,7 +328,10 @@ std::vector<Verdict> displayMoveVerdicts(const QString& self, const Options& opt
     std::printf("\nMoves on %s at %s, cold, in ms, each sample in a fresh process, from the move's "
                 "first step until its frame is on the screen\n",
                 options.label.c_str(), scaleTag(options.scale).c_str());
-    std::printf("  %-60s %8s %8s %8s  %s\n", "move", "median", "max", "painted", "every sample");
+    std::printf("  (server: the median share of a move's time spent waiting for the display server "
+                "to draw or show its frame)\n");
+    std::printf("  %-60s %8s %8s %8s %7s  %s\n", "move", "median", "max", "painted", "server",
+                "every sample");
     std::vector<Verdict> verdicts;
     const std::vector<Move>& moves = moveTable();
     for (size_t i = 0; i < moves.size(); ++i) {
@@ -324,8 +340,8 @@ std::vector<Verdict> displayMoveVerdicts(const QString& self, const Options& opt
         std::string every;
         for (const double ms : cold.samples)
             every += format(" %.1f", ms);
-        std::printf("  %-60s %8.2f %8.2f %8d %s\n", moves[i].name.c_str(), cold.ms.median,
-                    cold.ms.max, cold.painted, every.c_str());
+        std::printf("  %-60s %8.2f %8.2f %8d %6.0f%% %s\n", moves[i].name.c_str(), cold.ms.median,
+                    cold.ms.max, cold.painted, 100 * cold.serverShare, every.c_str());
         verdicts.push_back({format("move on the screen, cold: %s %s", moves[i].name.c_str(),
                                    scaleTag(options.scale).c_str()),
                             format("max %.2f ms (med %.2f)", cold.ms.max, cold.ms.median),
