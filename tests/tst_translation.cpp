@@ -57,6 +57,8 @@ QStringList shippedLanguagesIn(const QString& folder)
     const QString prefix = QStringLiteral("tallowmere_");
     for (const QString& ts : QDir(folder).entryList({prefix + QStringLiteral("*.ts")}, QDir::Files))
         languages << QFileInfo(ts).completeBaseName().mid(prefix.size());
+    // English, the sources' own language, has only its plural forms there.
+    languages.removeAll(QStringLiteral("en"));
     return languages;
 }
 
@@ -70,10 +72,29 @@ QString shippedQm(const QString& language)
 struct Message {
     QString context;
     QString source;
-    QString translation;
+    QString translation; // of a text that counts, its forms one to a line
     QString disambiguation;
-    QString state; // the translation's type: empty when finished
+    QString state;     // the translation's type: empty when finished
+    QStringList forms; // the translation, or each form of a text that counts
+    bool counts = false;
 };
+
+// A translation's text, or the forms of a text that counts, each in an element of its own.
+QStringList translationForms(QXmlStreamReader& xml)
+{
+    QStringList forms;
+    QString text;
+    while (xml.readNext() != QXmlStreamReader::EndElement ||
+           xml.name() != QLatin1String("translation")) {
+        if (xml.atEnd())
+            break;
+        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+            forms << xml.readElementText();
+        else if (xml.isCharacters())
+            text += xml.text();
+    }
+    return forms.isEmpty() ? QStringList{text} : forms;
+}
 
 QList<Message> readMessages(const QString& ts)
 {
@@ -89,14 +110,17 @@ QList<Message> readMessages(const QString& ts)
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            messages.append({context, {}, {}, {}, {}});
+            const bool counts =
+                xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            messages.append({context, {}, {}, {}, {}, {}, counts});
         } else if (xml.name() == QLatin1String("source")) {
             messages.last().source = xml.readElementText();
         } else if (xml.name() == QLatin1String("comment")) {
             messages.last().disambiguation = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             messages.last().state = xml.attributes().value(QLatin1String("type")).toString();
-            messages.last().translation = xml.readElementText();
+            messages.last().forms = translationForms(xml);
+            messages.last().translation = messages.last().forms.join(QLatin1Char('\n'));
         }
     }
     return messages;
@@ -107,6 +131,8 @@ class InstalledTranslation {
 public:
     explicit InstalledTranslation(const QString& qm = pseudoQm)
     {
+        // Beneath it, as in the program: once installed, English's plural forms stay.
+        installEnglishPlurals();
         loaded = !qm.isEmpty() && translator.load(qm);
         QCoreApplication::installTranslator(&translator);
     }
@@ -575,6 +601,11 @@ private slots:
     void printedPageCopiesOutLetterForLetter();
     void keyboardRoadInEachLanguage_data();
     void keyboardRoadInEachLanguage();
+    void wordListKeyStopsTheListInEachLanguage_data();
+    void wordListKeyStopsTheListInEachLanguage();
+    void feedbackFootCountsInEachLanguage_data();
+    void feedbackFootCountsInEachLanguage();
+    void englishPluralsHoldEveryTextThatCounts();
 
 private:
     QList<Message> templateMessages;
@@ -607,18 +638,19 @@ void TestTranslation::pseudoTranslationIsLongerAndKeepsItsMarks()
     };
     for (int i = 0; i < templateMessages.size(); ++i) {
         const QString& source = templateMessages[i].source;
-        const QString& translation = pseudoMessages[i].translation;
         QCOMPARE(pseudoMessages[i].source, source);
-        if (isNumber(source)) {
-            QCOMPARE(translation, source);
-            continue;
+        for (const QString& translation : pseudoMessages[i].forms) {
+            if (isNumber(source)) {
+                QCOMPARE(translation, source);
+                continue;
+            }
+            QVERIFY2(drawn(translation) >= std::ceil(1.3 * drawn(source)),
+                     qPrintable(source + " -> " + translation));
+            QCOMPARE(all(placeholder, translation), all(placeholder, source));
+            QCOMPARE(all(accessKey, translation), all(accessKey, source));
+            QCOMPARE(translation.size() - translation.trimmed().size(),
+                     source.size() - source.trimmed().size());
         }
-        QVERIFY2(drawn(translation) >= std::ceil(1.3 * drawn(source)),
-                 qPrintable(source + " -> " + translation));
-        QCOMPARE(all(placeholder, translation), all(placeholder, source));
-        QCOMPARE(all(accessKey, translation), all(accessKey, source));
-        QCOMPARE(translation.size() - translation.trimmed().size(),
-                 source.size() - source.trimmed().size());
     }
 }
 
@@ -834,10 +866,12 @@ void TestTranslation::shippedTranslationIsFinished()
         const QString what = m.context + QStringLiteral(": ") + m.source;
         QVERIFY2(inTemplate.contains(key(m)), qPrintable(what));
         QVERIFY2(m.state.isEmpty(), qPrintable(m.state + QStringLiteral(" ") + what));
-        QVERIFY2(!m.translation.trimmed().isEmpty(), qPrintable(what));
-        QCOMPARE(placeholders(m.translation), placeholders(m.source));
-        QCOMPARE(accessKeys(m.translation), accessKeys(m.source));
-        QCOMPARE(isNumber(m.translation), isNumber(m.source));
+        for (const QString& form : m.forms) {
+            QVERIFY2(!form.trimmed().isEmpty(), qPrintable(what));
+            QCOMPARE(placeholders(form), placeholders(m.source));
+            QCOMPARE(accessKeys(form), accessKeys(m.source));
+            QCOMPARE(isNumber(form), isNumber(m.source));
+        }
     }
 }
 
@@ -1104,6 +1138,96 @@ void TestTranslation::keyboardRoadInEachLanguage()
         program.printed.first().contains({9, 0, SummaryPage::doneBy(QStringLiteral("Ann"), 1)}));
     QCOMPARE(toolkit::Screens::instance().state<FrmEnd>(), toolkit::ScreenState::Shown);
     QVERIFY(program.dialogs.scriptUsedUp());
+}
+
+void TestTranslation::wordListKeyStopsTheListInEachLanguage_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::newRow("English") << QString();
+    for (const QString& language : shippedLanguages)
+        QTest::newRow(qPrintable(language)) << shippedQm(language);
+}
+
+// The Alt key that started the word list stops it, as its button's two captions share their
+// access key; nothing is typed into the blank that has the keyboard.
+void TestTranslation::wordListKeyStopsTheListInEachLanguage()
+{
+    QFETCH(QString, qm);
+    const InstalledTranslation translation(qm);
+    Program program;
+    FrmFill& fill = wordFill();
+    fill.Text1->setFocus();
+    const QString showWords = fill.Command3D1->text();
+    pressAccessKey(showWords);
+    QVERIFY(fill.Timer1->isEnabled());
+    QVERIFY(fill.Command3D1->text() != showWords);
+    pressAccessKey(showWords);
+    QVERIFY(!fill.Timer1->isEnabled());
+    QCOMPARE(fill.Command3D1->text(), showWords);
+    QCOMPARE(QApplication::focusWidget(), fill.Text1);
+    QCOMPARE(fill.Text1->text(), QString());
+}
+
+void TestTranslation::feedbackFootCountsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("qm");
+    QTest::addColumn<int>("goes");
+    QTest::addColumn<QString>("foot"); // the three labels read together
+    const QString en;
+    const QString de = shippedQm(QStringLiteral("de"));
+    const QString fr = shippedQm(QStringLiteral("fr"));
+    const QString es = shippedQm(QStringLiteral("es"));
+    QTest::newRow("English, 1") << en << 1 << "You have had 1 go.";
+    QTest::newRow("English, 2") << en << 2 << "You have had 2 goes.";
+    QTest::newRow("English, 21") << en << 21 << "You have had 21 goes.";
+    QTest::newRow("German, 1") << de << 1 << "Versucht: 1 Mal.";
+    QTest::newRow("German, 5") << de << 5 << "Versucht: 5 Mal.";
+    QTest::newRow("French, 1") << fr << 1 << "Tu as essayé 1 fois.";
+    QTest::newRow("French, 2") << fr << 2 << "Tu as essayé 2 fois.";
+    QTest::newRow("Spanish, 1") << es << 1 << "Lo intentaste 1 vez.";
+    QTest::newRow("Spanish, 2") << es << 2 << "Lo intentaste 2 veces.";
+    QTest::newRow("Spanish, 5") << es << 5 << "Lo intentaste 5 veces.";
+    QTest::newRow("Spanish, 21") << es << 21 << "Lo intentaste 21 veces.";
+}
+
+// The feedback screen's foot takes the form its language gives the number of goes, and ends
+// on a word: no full stop stands apart after the number.
+void TestTranslation::feedbackFootCountsInEachLanguage()
+{
+    QFETCH(QString, qm);
+    QFETCH(int, goes);
+    QFETCH(QString, foot);
+    const InstalledTranslation translation(qm);
+    Program program;
+    auto& feedback = useScreen<FrmWrongBlank>();
+    feedback.showTypedWords({}, goes);
+    const QString number = feedback.lblTries->caption();
+    const QString end = feedback.lblGoes->caption();
+    QString read = feedback.lblYouHad->caption() + number;
+    // The number's box leaves a gap of its own before the end: a space there reads as one.
+    read += end.startsWith(QLatin1Char(' ')) ? end : QLatin1Char(' ') + end;
+    QCOMPARE(read, foot);
+    QVERIFY2(hasLetter(end), qPrintable(end));
+}
+
+// Every text that counts has its English forms, for one and for more, in the English plural
+// forms, and nothing else is there.
+void TestTranslation::englishPluralsHoldEveryTextThatCounts()
+{
+    const QList<Message> plurals = readMessages(shippedTranslations + "/tallowmere_en.ts");
+    QStringList counting;
+    for (const Message& m : templateMessages) {
+        if (m.counts)
+            counting << m.context + QStringLiteral(": ") + m.source;
+    }
+    QStringList held;
+    for (const Message& m : plurals) {
+        held << m.context + QStringLiteral(": ") + m.source;
+        QVERIFY2(m.state.isEmpty() && m.forms.size() == 2, qPrintable(m.source));
+        QVERIFY2(m.forms[0] != m.forms[1], qPrintable(m.source));
+    }
+    QVERIFY(!counting.isEmpty());
+    QCOMPARE(held, counting);
 }
 
 QTEST_MAIN(TestTranslation)

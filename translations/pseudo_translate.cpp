@@ -122,10 +122,21 @@ QString pseudoTranslate(const QString& source)
     return result;
 }
 
+// A text that counts has a form for each number its language tells apart; the made-up English
+// tells apart one and more, as English does, and stretches both alike.
+void writeNumerusForms(QXmlStreamWriter& out, const QString& translation)
+{
+    out.writeStartElement(QStringLiteral("translation"));
+    for (int form = 0; form < 2; ++form)
+        out.writeTextElement(QStringLiteral("numerusform"), translation);
+    out.writeEndElement();
+}
+
 // Copies the template, filling in every translation and naming the language.
 bool writePseudoTranslation(QXmlStreamReader& in, QXmlStreamWriter& out, const QString& language)
 {
     QString source;
+    bool counts = false;
     while (!in.atEnd()) {
         in.readNext();
         if (in.isStartElement() && in.name() == QLatin1String("TS")) {
@@ -135,12 +146,18 @@ bool writePseudoTranslation(QXmlStreamReader& in, QXmlStreamWriter& out, const Q
                     out.writeAttribute(attribute);
             }
             out.writeAttribute(QStringLiteral("language"), language);
+        } else if (in.isStartElement() && in.name() == QLatin1String("message")) {
+            counts = in.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            out.writeCurrentToken(in);
         } else if (in.isStartElement() && in.name() == QLatin1String("source")) {
             source = in.readElementText();
             out.writeTextElement(QStringLiteral("source"), source);
         } else if (in.isStartElement() && in.name() == QLatin1String("translation")) {
             in.skipCurrentElement();
-            out.writeTextElement(QStringLiteral("translation"), pseudoTranslate(source));
+            if (counts)
+                writeNumerusForms(out, pseudoTranslate(source));
+            else
+                out.writeTextElement(QStringLiteral("translation"), pseudoTranslate(source));
         } else if (!in.isStartDocument() && !in.isDTD()) {
             out.writeCurrentToken(in);
         }

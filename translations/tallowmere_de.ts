@@ -1284,27 +1284,25 @@ Du hast „%1“ eingegeben.
     </message>
     <message>
         <source>You have had </source>
-        <extracomment>The feedback screen&apos;s foot: this, then the number of goes in a box of its own, then &quot; go.&quot; or &quot; goes.&quot; from the word fill. Right-aligned against the number.</extracomment>
-        <translation>Versuch </translation>
+        <extracomment>The feedback screen&apos;s foot: this, then the number of goes in a box of its own, then &quot; go.&quot; or &quot; goes.&quot;, which end the sentence. Right-aligned against the number.</extracomment>
+        <translation>Versucht: </translation>
     </message>
     <message>
         <source>Goes</source>
-        <extracomment>Stands after the number until the first check writes &quot; go.&quot; or &quot; goes.&quot; there.</extracomment>
-        <translation>.</translation>
+        <extracomment>Stands after the number until the first check writes &quot; go.&quot; or &quot; goes.&quot; there: the word for goes in that sentence.</extracomment>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
         <translation>%1 von %2 richtig</translation>
     </message>
-    <message>
-        <source> go.</source>
-        <extracomment>The feedback screen&apos;s foot reads &quot;You have had&quot;, the number of goes, then this: for one go.</extracomment>
-        <translation>.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source> goes.</source>
-        <extracomment>The same for more goes than one.</extracomment>
-        <translation>.</translation>
+        <extracomment>The feedback screen&apos;s foot reads &quot;You have had&quot;, the number of goes in a box of its own, then this, in the form for that number: &quot; go.&quot; or &quot; goes.&quot; in English. At most about five letters; the box of the number leaves a small gap before it.</extracomment>
+        <translation>
+            <numerusform> Mal.</numerusform>
+            <numerusform> Mal.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

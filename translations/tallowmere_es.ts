@@ -768,7 +768,7 @@ carbono circula y tenemos: </translation>
     <message>
         <source>&amp;Show words &gt;&gt;</source>
         <extracomment>The button that starts the flashing word list; it reads &quot;Stop Words&quot; while the list runs. Its access key must differ from &quot;Check Your Answers&quot; and the main window&apos;s menus.</extracomment>
-        <translation>&amp;Ver palabras &gt;&gt;</translation>
+        <translation>Ver &amp;palabras &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;Stop Words</source>
@@ -1282,27 +1282,25 @@ Has escrito «%1».
     </message>
     <message>
         <source>You have had </source>
-        <extracomment>The feedback screen&apos;s foot: this, then the number of goes in a box of its own, then &quot; go.&quot; or &quot; goes.&quot; from the word fill. Right-aligned against the number.</extracomment>
-        <translation>Intento n.º </translation>
+        <extracomment>The feedback screen&apos;s foot: this, then the number of goes in a box of its own, then &quot; go.&quot; or &quot; goes.&quot;, which end the sentence. Right-aligned against the number.</extracomment>
+        <translation>Lo intentaste </translation>
     </message>
     <message>
         <source>Goes</source>
-        <extracomment>Stands after the number until the first check writes &quot; go.&quot; or &quot; goes.&quot; there.</extracomment>
-        <translation>.</translation>
+        <extracomment>Stands after the number until the first check writes &quot; go.&quot; or &quot; goes.&quot; there: the word for goes in that sentence.</extracomment>
+        <translation>veces</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
         <translation>%1 de %2 bien</translation>
     </message>
-    <message>
-        <source> go.</source>
-        <extracomment>The feedback screen&apos;s foot reads &quot;You have had&quot;, the number of goes, then this: for one go.</extracomment>
-        <translation>.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source> goes.</source>
-        <extracomment>The same for more goes than one.</extracomment>
-        <translation>.</translation>
+        <extracomment>The feedback screen&apos;s foot reads &quot;You have had&quot;, the number of goes in a box of its own, then this, in the form for that number: &quot; go.&quot; or &quot; goes.&quot; in English. At most about five letters; the box of the number leaves a small gap before it.</extracomment>
+        <translation>
+            <numerusform>vez.</numerusform>
+            <numerusform>veces.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -769,12 +769,12 @@ carbone circule et nous avons : </translation>
     <message>
         <source>&amp;Show words &gt;&gt;</source>
         <extracomment>The button that starts the flashing word list; it reads &quot;Stop Words&quot; while the list runs. Its access key must differ from &quot;Check Your Answers&quot; and the main window&apos;s menus.</extracomment>
-        <translation>&amp;Voir les mots &gt;&gt;</translation>
+        <translation>Voir les &amp;mots &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;Stop Words</source>
         <extracomment>The word list button while the list runs: the same access key as &quot;Show words &gt;&gt;&quot;.</extracomment>
-        <translation>&amp;Arrêter les mots</translation>
+        <translation>Arrêter les &amp;mots</translation>
     </message>
     <message>
         <source>(this blank)</source>
@@ -1283,27 +1283,25 @@ Tu as tapé « %1 ».
     </message>
     <message>
         <source>You have had </source>
-        <extracomment>The feedback screen&apos;s foot: this, then the number of goes in a box of its own, then &quot; go.&quot; or &quot; goes.&quot; from the word fill. Right-aligned against the number.</extracomment>
-        <translation>Essai n° </translation>
+        <extracomment>The feedback screen&apos;s foot: this, then the number of goes in a box of its own, then &quot; go.&quot; or &quot; goes.&quot;, which end the sentence. Right-aligned against the number.</extracomment>
+        <translation>Tu as essayé </translation>
     </message>
     <message>
         <source>Goes</source>
-        <extracomment>Stands after the number until the first check writes &quot; go.&quot; or &quot; goes.&quot; there.</extracomment>
-        <translation>.</translation>
+        <extracomment>Stands after the number until the first check writes &quot; go.&quot; or &quot; goes.&quot; there: the word for goes in that sentence.</extracomment>
+        <translation>fois</translation>
     </message>
     <message>
         <source>%1 of %2 right</source>
         <translation>%1 réponses justes sur %2</translation>
     </message>
-    <message>
-        <source> go.</source>
-        <extracomment>The feedback screen&apos;s foot reads &quot;You have had&quot;, the number of goes, then this: for one go.</extracomment>
-        <translation>.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
         <source> goes.</source>
-        <extracomment>The same for more goes than one.</extracomment>
-        <translation>.</translation>
+        <extracomment>The feedback screen&apos;s foot reads &quot;You have had&quot;, the number of goes in a box of its own, then this, in the form for that number: &quot; go.&quot; or &quot; goes.&quot; in English. At most about five letters; the box of the number leaves a small gap before it.</extracomment>
+        <translation>
+            <numerusform> fois.</numerusform>
+            <numerusform> fois.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -201,8 +201,21 @@ QLocale chosenLocale()
     return language.isEmpty() ? QLocale::system() : QLocale(language);
 }
 
+// English, the language of the sources, has a translation of its plural forms only, since a
+// source text holds one form of a text that counts. Installed once, before any other
+// translation, and kept: the later ones are searched first, and a text they leave out, or the
+// computer's language without a translation, takes the English forms.
+void installEnglishPlurals()
+{
+    static QPointer<QTranslator> plurals;
+    if (!plurals)
+        plurals =
+            installTranslation(QLocale(QLocale::English), translationName, translationFolders());
+}
+
 void installTranslations(const QLocale& locale)
 {
+    installEnglishPlurals();
     removeTranslations();
     QPointer<QTranslator>& program = programTranslation();
     program = installTranslation(locale, translationName, translationFolders());
@@ -235,6 +248,7 @@ void prepareApplicationNames()
 void prepareApplication()
 {
     prepareApplicationNames();
+    installEnglishPlurals();
     toolkit::ProgramStyle::install();
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelbrook.tallowmere"));
     toolkit::setApplicationTitle(QCoreApplication::translate("main", "Tallowmere"));

@@ -22,9 +22,13 @@ QLocale chosenLocale();
 // the same language. A second call replaces what the first one loaded.
 void installTranslations(const QLocale& locale);
 
+// The English forms of the texts that count ("1 go.", "2 goes."), beneath every translation
+// installed after it: the first call installs them for the rest of the process.
+void installEnglishPlurals();
+
 // Everything the program keeps for the whole process back as it is at start, for a fresh
 // start in the same process: the toolkit's state, the pupil's shared values, no move table
-// and no translation.
+// and no translation but English's plural forms.
 void resetProgramState();
 
 // Program start: the main window opens with the welcome screen maximised inside it. A font

@@ -150,9 +150,10 @@ void FrmWrongBlank::createFoot()
                                     .alignment = alignment});
     };
     //: The feedback screen's foot: this, then the number of goes in a box of its own, then
-    //: " go." or " goes." from the word fill. Right-aligned against the number.
+    //: " go." or " goes.", which end the sentence. Right-aligned against the number.
     const QString youHaveHad = tr("You have had ");
-    //: Stands after the number until the first check writes " go." or " goes." there.
+    //: Stands after the number until the first check writes " go." or " goes." there: the
+    //: word for goes in that sentence.
     const QString goes = tr("Goes");
     lblYouHad = footLabel({1080, 4320, 2655, 615}, youHaveHad, Qt::AlignRight);
     lblTries = footLabel({3840, 4320, 495, 615}, QString(), Qt::AlignHCenter);
@@ -170,12 +171,10 @@ void FrmWrongBlank::showTypedWords(const std::array<QString, 13>& typed, int goe
     for (int k = 1; k <= 13; ++k)
         lblName(k)->setCaption(shownWord(typed[k - 1]));
     lblTries->setCaption(QString::number(goes));
-    //: The feedback screen's foot reads "You have had", the number of goes, then this: for
-    //: one go.
-    const QString oneGo = tr(" go.");
-    //: The same for more goes than one.
-    const QString moreGoes = tr(" goes.");
-    lblGoes->setCaption(goes == 1 ? oneGo : moreGoes);
+    //: The feedback screen's foot reads "You have had", the number of goes in a box of its
+    //: own, then this, in the form for that number: " go." or " goes." in English. At most
+    //: about five letters; the box of the number leaves a small gap before it.
+    lblGoes->setCaption(tr(" goes.", nullptr, goes));
 }
 
 QString FrmWrongBlank::shownWord(const QString& typed)
