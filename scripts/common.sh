@@ -30,8 +30,8 @@ font_test_packages=(fonts-noto-color-emoji)
 
 # The screen-reader road test: a display of its own (Xvfb, with xdpyinfo and xprop to see it is
 # up) and a window manager, a private session bus, the AT-SPI registry, and Debian's Python
-# client of it.
-atspi_packages=(xvfb x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi)
+# client of it; xdotool destroys a window as another client may.
+atspi_packages=(xvfb x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi xdotool)
 
 # Runs a command as root: directly when we are root, through sudo otherwise.
 as_root() {

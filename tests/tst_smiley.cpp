@@ -12,6 +12,7 @@
 #include "wordfill/frm_fill.h"
 #include "wordfill/frm_wrong_blank.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
@@ -38,6 +39,22 @@ FrmSmiley& solveTheWordFill()
 QPoint pixels(QPoint twips)
 {
     return {toolkit::toWholePixels(twips.x()), toolkit::toWholePixels(twips.y())};
+}
+
+// What the X11 platform hands on when another client destroys one of the program's windows.
+void destroyedByAnotherProgram(QWidget& window)
+{
+    struct {
+        quint8 responseType = 17;
+        quint8 pad = 0;
+        quint16 sequence = 0;
+        quint32 event;
+        quint32 window;
+    } destroyNotify;
+    destroyNotify.event = destroyNotify.window = static_cast<quint32>(window.internalWinId());
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &destroyNotify,
+                                                            &result);
 }
 
 // The pointer comes in from off the window and moves to a point, as the window system would
@@ -108,6 +125,7 @@ private slots:
     void doItAgainHandsBackAnEmptyWordFill();
     void exitProgramLeavesNeitherScreenLoaded();
     void wordListRunsOnBehindTheSmiley();
+    void aWindowAnotherProgramDestroyedComesBack();
 
 private:
     std::unique_ptr<Program> program;
@@ -339,6 +357,22 @@ void TestSmiley::doItAgainHandsBackAnEmptyWordFill()
     QVERIFY(!again.shpWink->isVisible());
     QVERIFY(again.tim1->isEnabled());
     QVERIFY(!fill.isEnabledFlag());
+}
+
+void TestSmiley::aWindowAnotherProgramDestroyedComesBack()
+{
+    FrmSmiley& smiley = solveTheWordFill();
+    const WId destroyed = smiley.internalWinId();
+    destroyedByAnotherProgram(smiley);
+    Program::settle();
+    // The same screen, in a window of its own, and still the pupil's one way on.
+    QCOMPARE(loadedScreen<FrmSmiley>(), &smiley);
+    QVERIFY(smiley.isVisible());
+    QVERIFY(smiley.internalWinId() != destroyed);
+    QVERIFY(!requireScreen<FrmFill>().isEnabledFlag());
+    click(smiley.Command3D2);
+    QVERIFY(!loadedScreen<FrmSmiley>());
+    QVERIFY(requireScreen<FrmFill>().isEnabledFlag());
 }
 
 void TestSmiley::exitProgramLeavesNeitherScreenLoaded()

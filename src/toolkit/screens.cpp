@@ -1,10 +1,49 @@
 #include "screens.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QTimer>
+#include <QWindow>
 #include <utility>
 
 namespace toolkit {
+
+namespace {
+
+// X11's DestroyNotify as the xcb platform hands it on, the only native event watched here.
+struct DestroyNotify {
+    quint8 responseType;
+    quint8 pad;
+    quint16 sequence;
+    quint32 event;
+    quint32 window;
+};
+constexpr quint8 destroyNotify = 17;
+
+// Hears of the program's windows that another client destroyed: under X11 any client may,
+// and Qt goes on as if the window were there.
+class DestroyedWindowWatch : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const DestroyNotify*>(message);
+        if ((event->responseType & 0x7f) == destroyNotify && event->event == event->window)
+            Screens::instance().windowDestroyed(event->window);
+        return false;
+    }
+};
+
+void watchForDestroyedWindows()
+{
+    static DestroyedWindowWatch watch;
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installNativeEventFilter(&watch);
+}
+
+} // namespace
 
 Screens& Screens::instance()
 {
@@ -25,6 +64,7 @@ void Screens::adopt(std::type_index type, Form* form)
 
 void Screens::present(Form* form)
 {
+    watchForDestroyedWindows();
     QWidget* window = form;
     if (form->isDocument() && host_)
         window = host_->frame();
@@ -103,6 +143,33 @@ void Screens::handBackTheKeyboard(const Form* closed)
             return;
         }
     }
+}
+
+void Screens::windowDestroyed(quintptr windowId)
+{
+    QList<QWidget*> windows;
+    for (const auto& [type, form] : forms_) {
+        if (form && form->isWindow())
+            windows << form;
+    }
+    if (host_)
+        windows << host_->frame();
+    for (QWidget* window : windows) {
+        if (window->isVisible() && window->internalWinId() == windowId) {
+            // Not from inside the platform's handling of its events.
+            QTimer::singleShot(0, window, [this, window] { bringBack(window); });
+            return;
+        }
+    }
+}
+
+void Screens::bringBack(QWidget* window)
+{
+    window->hide();
+    window->windowHandle()->destroy();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void Screens::closeByFrame(Form* form)

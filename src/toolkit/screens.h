@@ -97,6 +97,11 @@ public:
 
     void unload(Form* form);
     void closeByFrame(Form* form);
+    // Another program destroyed the native window with this id. A screen shown in it (or the
+    // main window) is still loaded and still the pupil's way on, so it comes back in a window
+    // of its own: a screen left only through its buttons would otherwise leave the pupil
+    // stranded before a disabled one.
+    void windowDestroyed(quintptr windowId);
     // Closes every screen at once and ends the program: no Unload runs, nothing is asked.
     void end();
 
@@ -107,6 +112,7 @@ private:
     Form* find(std::type_index type) const;
     void adopt(std::type_index type, Form* form);
     void present(Form* form);
+    void bringBack(QWidget* window);
     void handBackTheKeyboard(const Form* closed);
     // Deletes a window that is done with once no handler waits on a loop of its own.
     void discard(QWidget* window);

@@ -8,7 +8,10 @@ hear: the focused control, names that tell the controls of a window apart, the r
 windows, the changes that are told, and that neither the printing password nor a hidden word
 of the word fill ever goes out.
 
-Usage: road.py PROGRAM. Exits 77 (skipped) when no display, bus or AT-SPI client can be had.
+Usage: road.py PROGRAM [--destroy-congratulations]. With the option another client destroys
+the congratulations screen's window on the way (with xdotool), and the screen must come back.
+Exits 77 (skipped) when no display, bus or AT-SPI client (or xdotool, with the option) can be
+had.
 """
 
 import base64
@@ -532,8 +535,24 @@ def congratulations(reader, main):
     # The word fill, disabled behind the screen, reads out none of its blanks on the way.
     blanks = reader.heard_since(mark, "focus:", lambda h: (h.name or "").startswith("Blank "))
     check(not blanks, "the focus was told on %s before the congratulations" % blanks)
-    reader.press("push button", "Print Text", window)
     return window
+
+
+def congratulations_windows():
+    found = subprocess.run(["xdotool", "search", "--name", "^Congratulations!$"],
+                           capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def destroyed_by_another_client(reader):
+    """Another client destroys the screen's window (XDestroyWindow): the screen, which is left
+    only by its buttons, comes back in a new window and takes the keys again."""
+    destroyed = congratulations_windows()
+    check(len(destroyed) == 1, "the congratulations windows: %s" % destroyed)
+    subprocess.run(["xdotool", "windowclose", destroyed[0]], check=True)
+    reader.wait_for("the congratulations screen in a new window", lambda: (
+        lambda now: now if now and now != destroyed else None)(congratulations_windows()))
+    reader.expect_focus("push button", "Print Text")
 
 
 def presses_wait(reader, screen, box_name):
@@ -615,7 +634,7 @@ def nothing_secret_went_out(reader):
                   heard)
 
 
-def walk_the_road(desktop, program):
+def walk_the_road(desktop, program, destroy_congratulations):
     config, page = desktop.settings()
     env = dict(desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                XDG_CONFIG_HOME=config, XDG_CONFIG_DIRS=os.path.join(desktop.folder, "system"),
@@ -624,7 +643,7 @@ def walk_the_road(desktop, program):
     reader = Reader(app)
     reader.connect()
     try:
-        walk(reader, page)
+        walk(reader, page, destroy_congratulations)
     except RoadFailure as failure:
         last = "\n".join("  %r" % heard for heard in reader.heard[-25:])
         raise RoadFailure("%s\nThe last changes heard:\n%s" % (failure, last))
@@ -636,7 +655,7 @@ def walk_the_road(desktop, program):
     check(code == 0, "the program ended with %d" % code)
 
 
-def walk(reader, page):
+def walk(reader, page, destroy_congratulations=False):
     # Read the whole tree once: a reader hears only of objects it has met.
     list(reader.nodes(reader.app))
     mark = confirmation(reader, welcome(reader))
@@ -646,6 +665,9 @@ def walk(reader, page):
     feedback(reader, main)
     fill_blanks(reader, main, range(5, 14))
     smiley = congratulations(reader, main)
+    if destroy_congratulations:
+        destroyed_by_another_client(reader)
+    reader.press("push button", "Print Text", smiley)
     wrong_password(reader, smiley)
     end = password(reader, page, smiley)
     end_and_exit(reader, end)
@@ -653,7 +675,8 @@ def walk(reader, page):
 
 
 def main():
-    if len(sys.argv) != 2:
+    destroy_congratulations = sys.argv[2:] == ["--destroy-congratulations"]
+    if len(sys.argv) != 2 and not destroy_congratulations:
         print(__doc__)
         return 2
     # A timeout's SIGTERM still takes down everything the test started.
@@ -663,11 +686,13 @@ def main():
         # Looked for, not imported: the client must meet the test's own bus, set up below.
         if importlib.util.find_spec("pyatspi") is None:
             raise Skip("python3-pyatspi is not installed for " + sys.executable)
+        if destroy_congratulations and not shutil.which("xdotool"):
+            raise Skip("xdotool is not installed")
         desktop.start_display()
         desktop.start_window_manager()
         desktop.start_buses()
         os.environ.update(desktop.env)
-        walk_the_road(desktop, sys.argv[1])
+        walk_the_road(desktop, sys.argv[1], destroy_congratulations)
     except Skip as reason:
         print("SKIP: " + str(reason))
         return SKIP
