@@ -606,6 +606,8 @@ private slots:
     void feedbackFootCountsInEachLanguage_data();
     void feedbackFootCountsInEachLanguage();
     void englishPluralsHoldEveryTextThatCounts();
+    void blankLinesShowWholeInEachLanguage_data();
+    void blankLinesShowWholeInEachLanguage();
 
 private:
     QList<Message> templateMessages;
@@ -1228,6 +1230,36 @@ void TestTranslation::englishPluralsHoldEveryTextThatCounts()
     }
     QVERIFY(!counting.isEmpty());
     QCOMPARE(held, counting);
+}
+
+void TestTranslation::blankLinesShowWholeInEachLanguage_data()
+{
+    welcomePicturesCoverNoWord_data();
+}
+
+// Where a blank stands under another on the next text line, its box begins below the other's
+// line: every line under a blank is drawn whole, with no step where a box would cover it.
+void TestTranslation::blankLinesShowWholeInEachLanguage()
+{
+    QFETCH(QString, qm);
+    const InstalledTranslation translation(qm);
+    Program program;
+    FrmFill& fill = wordFill();
+    fill.cmdCheck->setFocus(); // no text cursor in a blank
+    const QImage shown = fill.client()->grab().toImage();
+    for (const toolkit::Line* line : fill.Line1) {
+        const int y = qRound(toolkit::toPixels(line->from().y));
+        const int from = qRound(toolkit::toPixels(std::min(line->from().x, line->to().x)));
+        const int to = qRound(toolkit::toPixels(std::max(line->from().x, line->to().x)));
+        for (int x = from; x <= to; ++x) {
+            for (const int row : {y - 1, y})
+                QVERIFY2(shown.pixelColor(x, row).lightness() < 96,
+                         qPrintable(QStringLiteral("the line at %1 is broken at %2,%3")
+                                        .arg(y)
+                                        .arg(x)
+                                        .arg(row)));
+        }
+    }
 }
 
 QTEST_MAIN(TestTranslation)

@@ -80,22 +80,38 @@ const std::array<BlankDesign, WordFillText::blankCount>& blankDesigns()
     return designs;
 }
 
-QRectF wordRect(const Label& paragraph, const QString& word, int occurrence)
+// Where a word of a paragraph lies on its text line, and how high its letters reach.
+struct WordPlace {
+    QRectF line;
+    qreal inkTop = 0;
+};
+
+WordPlace wordPlace(const Label& paragraph, const QString& word, int occurrence)
 {
     const int from = WordFillText::wordPosition(paragraph.caption(), word, occurrence);
     const std::vector<QRectF> rects = paragraph.textRects(from, static_cast<int>(word.size()));
-    return rects.empty() ? QRectF() : rects.front();
+    if (rects.empty())
+        return {};
+    const QFontMetricsF metrics(paragraph.font());
+    const QRectF& line = rects.front();
+    const QString letters = paragraph.caption().mid(from, word.size());
+    return {line, line.top() + metrics.ascent() + metrics.tightBoundingRect(letters).top()};
 }
 
-// The box covers its word from just above its tallest strokes (the hook of an "f" stands higher
-// than a capital) to the foot of the text line, a pixel wider on either side, so no stroke of
-// the word peeps out.
-TwipRect boxOver(const QRectF& word)
+// The line of a blank on the text line above runs along the top two pixel rows of this one.
+constexpr int rowsOfTheLineAbove = 2;
+
+// The box covers its word from under the line of a blank on the text line above (whose
+// underline would otherwise break where this box begins) to the foot of the text line, a pixel
+// wider on either side, so no stroke of the word peeps out; a letter reaching higher than that
+// (an accent on a capital) takes the box up to the pixel row where it begins.
+TwipRect boxOver(const WordPlace& word)
 {
-    const int left = static_cast<int>(std::floor(word.left())) - 1;
-    const int right = static_cast<int>(std::ceil(word.right())) + 1;
-    const int top = qRound(word.top()) + 1;
-    const int bottom = qRound(word.bottom());
+    const int left = static_cast<int>(std::floor(word.line.left())) - 1;
+    const int right = static_cast<int>(std::ceil(word.line.right())) + 1;
+    const int underLineAbove = qRound(word.line.top()) + rowsOfTheLineAbove;
+    const int top = std::min(underLineAbove, static_cast<int>(std::floor(word.inkTop)));
+    const int bottom = qRound(word.line.bottom());
     return {left * twipsPerPixel, top * twipsPerPixel, (right - left) * twipsPerPixel,
             (bottom - top) * twipsPerPixel};
 }
@@ -276,7 +292,7 @@ void FrmFill::createBlanks()
     int number = 0;
     for (const BlankDesign& blank : blankDesigns()) {
         const TwipRect rect =
-            boxOver(wordRect(*(this->*blank.paragraph), blank.answer(), blank.occurrence()));
+            boxOver(wordPlace(*(this->*blank.paragraph), blank.answer(), blank.occurrence()));
         auto* box = new TextBox(client(), {.rect = rect,
                                            .font = {QStringLiteral("MS Sans Serif"), 9.75, true},
                                            .textColour = colour(0x00C00000),
