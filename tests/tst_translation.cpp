@@ -608,6 +608,8 @@ private slots:
     void englishPluralsHoldEveryTextThatCounts();
     void blankLinesShowWholeInEachLanguage_data();
     void blankLinesShowWholeInEachLanguage();
+    void focusRingCrossesNoLetter_data();
+    void focusRingCrossesNoLetter();
 
 private:
     QList<Message> templateMessages;
@@ -1260,6 +1262,76 @@ void TestTranslation::blankLinesShowWholeInEachLanguage()
                                         .arg(row)));
         }
     }
+}
+
+// A button as it paints itself, at a device-pixel ratio.
+QImage paintedButton(toolkit::Command3D* button, int ratio)
+{
+    QImage image(button->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    button->render(&image);
+    return image;
+}
+
+// The device pixels of the focus ring that lie on the caption's letters, one line each.
+QStringList ringOnLetters(toolkit::Command3D* button, int ratio)
+{
+    QWidget* elsewhere = button->nextInFocusChain();
+    button->window()->activateWindow();
+    button->setFocus();
+    // A button of a window behind a box or another screen cannot have the focus.
+    if (!button->hasFocus())
+        return {};
+    const QImage focused = paintedButton(button, ratio);
+    elsewhere->setFocus();
+    const QImage unfocused = paintedButton(button, ratio);
+    const QRect area = QTransform::fromScale(ratio, ratio).mapRect(button->captionArea()).toRect();
+    const QColor face = unfocused.pixelColor(area.topLeft());
+    QStringList crossed;
+    int ring = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (focused.pixel(x, y) == unfocused.pixel(x, y))
+                continue;
+            ++ring;
+            if (unfocused.pixelColor(x, y) != face)
+                crossed << QStringLiteral("'%1' at %2x: %3,%4")
+                               .arg(button->text())
+                               .arg(ratio)
+                               .arg(x)
+                               .arg(y);
+        }
+    }
+    if (ring == 0 && button->height() >= 16)
+        crossed << QStringLiteral("'%1' at %2x: no ring").arg(button->text()).arg(ratio);
+    return crossed.mid(0, 3);
+}
+
+void TestTranslation::focusRingCrossesNoLetter_data()
+{
+    addTranslatedScreenRows();
+}
+
+// The dotted ring round a focused button's caption runs clear of its letters at 1x, 2x and 3x,
+// however long the translation makes the caption.
+void TestTranslation::focusRingCrossesNoLetter()
+{
+    QFETCH(QString, qm);
+    QFETCH(Screen, screen);
+    const InstalledTranslation translation(qm);
+    Program program;
+    bringUp(program, screen);
+    QStringList crossed;
+    for (QWidget* window : shownWindows()) {
+        for (auto* button : window->findChildren<toolkit::Command3D*>()) {
+            if (!button->isVisible() || button->height() < 16)
+                continue;
+            for (const int ratio : {1, 2, 3})
+                crossed += ringOnLetters(button, ratio);
+        }
+    }
+    QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestTranslation)

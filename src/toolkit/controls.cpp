@@ -10,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <QStyleOptionFocusRect>
 #include <QTextBoundaryFinder>
+#include <optional>
 
 namespace toolkit {
 
@@ -34,6 +35,74 @@ bool roomyFace(const QRectF& rect)
     return rect.height() >= 16;
 }
 
+// How a face keeps its caption clear of the focus ring: not at all (a picture of a button,
+// which never has the focus), or with the ring's room kept whether the ring is drawn or not, so
+// that the caption keeps its size and place as the focus comes and goes.
+enum class FocusRing { None, Room, Drawn };
+
+// The dotted ring is a pixel wide and stands a pixel clear of the caption's letters.
+constexpr int focusRingMargin = 2;
+
+QString withoutAccessKey(const QString& caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        text += caption[i];
+    }
+    return text;
+}
+
+// Where a caption drawn from the top left of its line's box puts its ink: its letters, which
+// can reach past their advances (a wide "f"), and the line under its access key.
+QRectF captionBox(const QFont& font, const QString& caption)
+{
+    const QFontMetricsF metrics(font);
+    const QString letters = withoutAccessKey(caption);
+    QRectF ink = metrics.tightBoundingRect(letters).translated(0, metrics.ascent());
+    if (letters != caption)
+        ink.setBottom(std::max(ink.bottom(),
+                               metrics.ascent() + metrics.underlinePos() + metrics.lineWidth()));
+    return ink;
+}
+
+// The whole-pixel offset along one axis that centres a caption's box in the area with the
+// ring's room on either side; none where the room is not there.
+std::optional<int> ringedOffset(qreal areaStart, qreal areaLength, qreal boxStart, qreal boxEnd)
+{
+    const int lowest = static_cast<int>(std::ceil(areaStart)) + focusRingMargin -
+                       static_cast<int>(std::floor(boxStart));
+    const int highest = static_cast<int>(std::floor(areaStart + areaLength)) - focusRingMargin -
+                        static_cast<int>(std::ceil(boxEnd));
+    if (lowest > highest)
+        return std::nullopt;
+    const qreal centred = areaStart + (areaLength - (boxEnd - boxStart)) / 2 - boxStart;
+    return std::clamp(qRound(centred), lowest, highest);
+}
+
+// Where a caption is drawn so that the ring round it stays inside the area; none where it
+// would not.
+std::optional<QPoint> ringedOrigin(const QRectF& area, const QRectF& box)
+{
+    const std::optional<int> x = ringedOffset(area.left(), area.width(), box.left(), box.right());
+    const std::optional<int> y = ringedOffset(area.top(), area.height(), box.top(), box.bottom());
+    if (!x || !y)
+        return std::nullopt;
+    return QPoint(*x, *y);
+}
+
+// The ring round a caption's box drawn from origin, on whole pixels.
+QRectF focusRingAround(const QRectF& box, const QPoint& origin)
+{
+    const QRectF drawn = box.translated(origin);
+    const QRectF outer(QPointF(std::floor(drawn.left()) - focusRingMargin,
+                               std::floor(drawn.top()) - focusRingMargin),
+                       QPointF(std::ceil(drawn.right()) + focusRingMargin,
+                               std::ceil(drawn.bottom()) + focusRingMargin));
+    return outer.adjusted(0.5, 0.5, -0.5, -0.5);
+}
+
 QRectF faceCaptionArea(const QRectF& rect)
 {
     const int inset = roomyFace(rect) ? 3 : 2;
@@ -45,11 +114,18 @@ qreal captionWidth(const QFont& font, const QString& caption)
     return QFontMetricsF(font).size(Qt::TextShowMnemonic, caption).width();
 }
 
-// The caption's font, fitted to the room as fittedFont fits it. A font drawn from another size
-// is made smaller by scaling it further, which opens no font of another size: the width of its
+// The caption's font, fitted to the room as fittedFont fits it, with the focus ring's room
+// round its letters where asked. A font drawn from another size (a picture's, never ringed) is
+// made smaller by scaling it further, which opens no font of another size: the width of its
 // text, of unhinted advances, grows and shrinks with the scale.
-ScaledFont faceCaptionFont(qreal room, const QString& caption, const ScaledFont& font)
+ScaledFont faceCaptionFont(const QRectF& area, const QString& caption, const ScaledFont& font,
+                           FocusRing ring)
 {
+    const qreal room = area.width();
+    if (font.scale == 1.0 && ring != FocusRing::None)
+        return {fittedFont(font.font, [&](const QFont& f) {
+            return ringedOrigin(area, captionBox(f, caption)).has_value();
+        })};
     if (font.scale == 1.0)
         return {fittedFont(font.font,
                            [&](const QFont& f) { return captionWidth(f, caption) <= room; })};
@@ -62,12 +138,37 @@ ScaledFont faceCaptionFont(qreal room, const QString& caption, const ScaledFont&
 
 constexpr int faceCaptionFlags = Qt::AlignCenter | Qt::TextShowMnemonic;
 
+// Draws the caption centred in its area with the focus ring's room round its letters, on whole
+// pixels, and the ring where asked. True if it was drawn so.
+bool drawRingedCaption(QPainter& painter, const QRectF& area, const QString& caption,
+                       const ScaledFont& font, FocusRing ring)
+{
+    if (font.scale != 1.0 || ring == FocusRing::None)
+        return false;
+    const QFont fitted = faceCaptionFont(area, caption, font, ring).font;
+    const QRectF box = captionBox(fitted, caption);
+    const std::optional<QPoint> origin = ringedOrigin(area, box);
+    if (!origin)
+        return false;
+    painter.save();
+    painter.setFont(fitted);
+    const QSizeF line = QFontMetricsF(fitted).size(Qt::TextShowMnemonic, caption);
+    LargeText::drawText(painter, QRectF(*origin, line), faceCaptionFlags, caption);
+    if (ring == FocusRing::Drawn) {
+        painter.setPen(QPen(Qt::black, 1.0, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(focusRingAround(box, *origin));
+    }
+    painter.restore();
+    return true;
+}
+
 // Draws the caption centred in its area, in the font as opened on the painter scaled to the
 // size drawn. Where asked for, textBounds is where its text lies, in the painter's coordinates.
 void drawFaceCaption(QPainter& painter, const QRectF& area, const QString& caption,
                      const ScaledFont& font, QRectF* textBounds = nullptr)
 {
-    const ScaledFont fitted = faceCaptionFont(area.width(), caption, font);
+    const ScaledFont fitted = faceCaptionFont(area, caption, font, FocusRing::None);
     painter.save();
     painter.translate(area.topLeft());
     painter.scale(fitted.scale, fitted.scale);
@@ -94,8 +195,12 @@ Command3D::Command3D(Surface* surface, const CaptionedDesign& design)
     surface->place(this, design.rect);
 }
 
-void Command3D::paintButton(QPainter& painter, const QRectF& rect, const QString& caption,
-                            const ScaledFont& font, const QColor& textColour, bool down, bool focus)
+namespace {
+
+// A face with its caption, and the focus ring round the caption's letters where asked and the
+// face has room for one.
+void paintFace(QPainter& painter, const QRectF& rect, const QString& caption,
+               const ScaledFont& font, const QColor& textColour, bool down, FocusRing ring)
 {
     painter.save();
     painter.fillRect(rect, SystemColour::buttonFace);
@@ -110,20 +215,32 @@ void Command3D::paintButton(QPainter& painter, const QRectF& rect, const QString
     if (down)
         textArea.translate(1, 1);
     painter.setPen(textColour);
-    const bool focusRectangle = focus && roomy;
-    QRectF text;
-    drawFaceCaption(painter, textArea, caption, font, focusRectangle ? &text : nullptr);
-    if (focusRectangle) {
-        QPen dotted(Qt::black, 1.0, Qt::DotLine);
-        painter.setPen(dotted);
-        painter.drawRect(text.adjusted(-2.5, -0.5, 1.5, -0.5).intersected(textArea));
+    const FocusRing roomyRing = roomy ? ring : FocusRing::None;
+    if (!drawRingedCaption(painter, textArea, caption, font, roomyRing)) {
+        // No room for the ring even at the smallest size: the caption as it fits, the ring at
+        // the area's edge.
+        drawFaceCaption(painter, textArea, caption, font);
+        if (roomyRing == FocusRing::Drawn) {
+            painter.setPen(QPen(Qt::black, 1.0, Qt::DotLine));
+            painter.drawRect(textArea.adjusted(0.5, 0.5, -0.5, -0.5));
+        }
     }
     painter.restore();
 }
 
+} // namespace
+
+void Command3D::paintButton(QPainter& painter, const QRectF& rect, const QString& caption,
+                            const ScaledFont& font, const QColor& textColour, bool down, bool focus)
+{
+    paintFace(painter, rect, caption, font, textColour, down,
+              focus ? FocusRing::Drawn : FocusRing::None);
+}
+
 QFont Command3D::captionFont() const
 {
-    return faceCaptionFont(captionArea().width(), text(), {font()}).font;
+    const FocusRing ring = roomyFace(rect()) ? FocusRing::Room : FocusRing::None;
+    return faceCaptionFont(captionArea(), text(), {font()}, ring).font;
 }
 
 QRectF Command3D::captionArea() const
@@ -135,8 +252,9 @@ void Command3D::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const bool down = isDown() || isChecked();
-    paintButton(painter, rect(), text(), {font()},
-                isEnabled() ? textColour_ : SystemColour::buttonShadow, down, hasFocus());
+    paintFace(painter, rect(), text(), {font()},
+              isEnabled() ? textColour_ : SystemColour::buttonShadow, down,
+              hasFocus() ? FocusRing::Drawn : FocusRing::Room);
     if (hasFocus() && height() < 16) {
         // Too small for a focus rectangle round the text: mark the whole face instead.
         painter.setPen(QPen(Qt::black, 1.0, Qt::DotLine));
