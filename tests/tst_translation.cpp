@@ -610,6 +610,10 @@ private slots:
     void blankLinesShowWholeInEachLanguage();
     void focusRingCrossesNoLetter_data();
     void focusRingCrossesNoLetter();
+    void menuEntryIsTranslated_data();
+    void menuEntryIsTranslated();
+    void metadataIsTranslated_data();
+    void metadataIsTranslated();
 
 private:
     QList<Message> templateMessages;
@@ -1332,6 +1336,68 @@ void TestTranslation::focusRingCrossesNoLetter()
         }
     }
     QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(QLatin1Char('\n'))));
+}
+
+const QString translatedPackaging = QStringLiteral(TALLOWMERE_TRANSLATED_PACKAGING);
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void TestTranslation::menuEntryIsTranslated_data()
+{
+    addLanguageRows();
+}
+
+// The built menu entry names and describes the program in every shipped language.
+void TestTranslation::menuEntryIsTranslated()
+{
+    QFETCH(QString, language);
+    const QString entry = readText(translatedPackaging + "/org.zelbrook.tallowmere.desktop");
+    QVERIFY(!entry.isEmpty());
+    for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+        const QRegularExpression english(QStringLiteral("^%1=(.+)$").arg(QLatin1String(key)),
+                                         QRegularExpression::MultilineOption);
+        const QRegularExpression translated(
+            QStringLiteral("^%1\\[%2\\]=(.+)$").arg(QLatin1String(key), language),
+            QRegularExpression::MultilineOption);
+        const QString own = english.match(entry).captured(1);
+        const QString theirs = translated.match(entry).captured(1);
+        QVERIFY2(!theirs.isEmpty() && theirs != own, key);
+    }
+}
+
+void TestTranslation::metadataIsTranslated_data()
+{
+    addLanguageRows();
+}
+
+// Every text of the built AppStream metadata that a software centre shows has its translation
+// in every shipped language.
+void TestTranslation::metadataIsTranslated()
+{
+    QFETCH(QString, language);
+    const QString metainfo =
+        readText(translatedPackaging + "/org.zelbrook.tallowmere.metainfo.xml");
+    QXmlStreamReader xml(metainfo);
+    const QStringList shown{"summary", "p", "li", "caption", "keyword"};
+    QMap<QString, int> english;
+    QMap<QString, int> translated;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement ||
+            !shown.contains(xml.name().toString()))
+            continue;
+        const QString lang = xml.attributes().value(QLatin1String("xml:lang")).toString();
+        if (lang.isEmpty())
+            ++english[xml.name().toString()];
+        else if (lang == language)
+            ++translated[xml.name().toString()];
+    }
+    QVERIFY(!xml.hasError());
+    QVERIFY(english.value(QStringLiteral("summary")) == 1);
+    QCOMPARE(translated, english);
 }
 
 QTEST_MAIN(TestTranslation)
