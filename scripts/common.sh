@@ -2,13 +2,14 @@
 
 # Debian packages the program needs to build and run: lupdate and lrelease make the translation
 # template and compile the translations, gettext's msgfmt translates the menu entry and the
-# metadata, and Qt's own translations give the message boxes' buttons in the language of the
-# program's. libssl3's libcrypto derives the printing password's
+# metadata (with AppStream's rules of what in the metadata is text to translate: gettext's own
+# leave out the keywords and the release notes), and Qt's own translations give the message
+# boxes' buttons in the language of the program's. libssl3's libcrypto derives the printing password's
 # key; the program loads it when a password is checked or set, so only the library is needed;
 # libcups sends the page to the printer.
 build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-svg-dev
                 libqt6svg6 fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-                libssl3 libcups2-dev libfontconfig-dev gettext)
+                libssl3 libcups2-dev libfontconfig-dev gettext appstream)
 
 # What scripts/package needs beyond the build: dpkg-shlibdeps for the package's library
 # dependencies, the checkers of the menu entry and the metadata, lintian, and man for the
