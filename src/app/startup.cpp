@@ -138,7 +138,7 @@ QList<toolkit::AheadPicture> firstFramePictures(qreal devicePixelRatio)
 {
     QList<toolkit::AheadPicture> pictures = FrmIntro::firstFramePictures();
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        for (const int pixels : {32, 64, 128}) {
+        for (const int pixels : toolkit::PictureCache::windowIconSizes) {
             const QSize size = (QSizeF(pixels, pixels) * devicePixelRatio).toSize();
             pictures.append({.svg = artwork::programIcon, .devicePixels = size});
         }

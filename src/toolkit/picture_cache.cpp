@@ -63,6 +63,14 @@ public:
 
     QIconEngine* clone() const override { return new PictureIconEngine(svg_); }
 
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int pixels : PictureCache::windowIconSizes)
+            sizes.append(QSize(pixels, pixels));
+        return sizes;
+    }
+
 private:
     QString svg_;
 };

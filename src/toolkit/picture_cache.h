@@ -28,6 +28,10 @@ public:
     static int drawingsMade();
     // The picture as a window icon, drawn at each size when that size is first asked for.
     static QIcon icon(const QString& svg);
+    // The sizes, in logical pixels, an icon offers a window system: those a title bar, a task
+    // bar and a window switcher show. Each is sent at the screen's scale with every new window,
+    // so larger ones would only cost every window's first Show at 2x and 3x.
+    static constexpr int windowIconSizes[] = {16, 32, 48};
     // Once the window has painted its first frame, parses every bundled picture and draws it at
     // its natural size for the window's device-pixel ratio, then draws each screen to be drawn
     // ahead (Screens::drawAhead) offscreen, one picture or screen per turn of the event loop, so
