@@ -685,6 +685,26 @@ Kohlenstoff kreist und bildet </translation>
         <translation>Ein Lernprogramm zum Kohlenstoffkreislauf.</translation>
     </message>
     <message>
+        <source>no display found (DISPLAY is not set); to run without a screen, use: xvfb-run -a tallowmere</source>
+        <extracomment>Said on the terminal when the program cannot open its window. DISPLAY and xvfb-run -a tallowmere stay as they are.</extracomment>
+        <translation>keine Anzeige gefunden (DISPLAY ist nicht gesetzt); ohne Bildschirm starten mit: xvfb-run -a tallowmere</translation>
+    </message>
+    <message>
+        <source>the display %1 (DISPLAY) cannot be reached; to run without a screen, use: xvfb-run -a tallowmere</source>
+        <extracomment>Said on the terminal when the program cannot open its window. %1 is the X display&apos;s name, such as :0. DISPLAY and xvfb-run -a tallowmere stay as they are.</extracomment>
+        <translation>die Anzeige %1 (DISPLAY) ist nicht erreichbar; ohne Bildschirm starten mit: xvfb-run -a tallowmere</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 (WAYLAND_DISPLAY) cannot be reached, and there is no X display; to run without a screen, use: xvfb-run -a tallowmere</source>
+        <extracomment>Said on the terminal when the program cannot open its window. %1 is the Wayland display&apos;s name, such as wayland-0. WAYLAND_DISPLAY and xvfb-run -a tallowmere stay as they are.</extracomment>
+        <translation>die Wayland-Anzeige %1 (WAYLAND_DISPLAY) ist nicht erreichbar, und es gibt keine X-Anzeige; ohne Bildschirm starten mit: xvfb-run -a tallowmere</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop has no X display (Xwayland), and Qt&apos;s Wayland support is not installed: install the package qt6-wayland</source>
+        <extracomment>Said on the terminal when the program cannot open its window on a Wayland desktop. Xwayland and qt6-wayland are names and stay as they are.</extracomment>
+        <translation>dieser Wayland-Desktop hat keine X-Anzeige (Xwayland), und die Wayland-Unterstützung von Qt ist nicht installiert: bitte das Paket qt6-wayland installieren</translation>
+    </message>
+    <message>
         <source>Set the printing password for this user, where the school has set none: it is read from the terminal without echo, or from standard input, and only its hash is stored.</source>
         <translation>Das Druckpasswort für diesen Benutzer setzen, wenn die Schule keines gesetzt hat: Es wird ohne Echo vom Terminal oder von der Standardeingabe gelesen, und nur sein Hash wird gespeichert.</translation>
     </message>

@@ -684,6 +684,26 @@ carbono circula y tenemos: </translation>
         <translation>Un programa para aprender el ciclo del carbono.</translation>
     </message>
     <message>
+        <source>no display found (DISPLAY is not set); to run without a screen, use: xvfb-run -a tallowmere</source>
+        <extracomment>Said on the terminal when the program cannot open its window. DISPLAY and xvfb-run -a tallowmere stay as they are.</extracomment>
+        <translation>no se ha encontrado ninguna pantalla (DISPLAY no está definida); para ejecutarlo sin pantalla, use: xvfb-run -a tallowmere</translation>
+    </message>
+    <message>
+        <source>the display %1 (DISPLAY) cannot be reached; to run without a screen, use: xvfb-run -a tallowmere</source>
+        <extracomment>Said on the terminal when the program cannot open its window. %1 is the X display&apos;s name, such as :0. DISPLAY and xvfb-run -a tallowmere stay as they are.</extracomment>
+        <translation>no se puede acceder a la pantalla %1 (DISPLAY); para ejecutarlo sin pantalla, use: xvfb-run -a tallowmere</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 (WAYLAND_DISPLAY) cannot be reached, and there is no X display; to run without a screen, use: xvfb-run -a tallowmere</source>
+        <extracomment>Said on the terminal when the program cannot open its window. %1 is the Wayland display&apos;s name, such as wayland-0. WAYLAND_DISPLAY and xvfb-run -a tallowmere stay as they are.</extracomment>
+        <translation>no se puede acceder a la pantalla de Wayland %1 (WAYLAND_DISPLAY), y no hay ninguna pantalla X; para ejecutarlo sin pantalla, use: xvfb-run -a tallowmere</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop has no X display (Xwayland), and Qt&apos;s Wayland support is not installed: install the package qt6-wayland</source>
+        <extracomment>Said on the terminal when the program cannot open its window on a Wayland desktop. Xwayland and qt6-wayland are names and stay as they are.</extracomment>
+        <translation>este escritorio Wayland no tiene pantalla X (Xwayland), y la compatibilidad de Qt con Wayland no está instalada: instale el paquete qt6-wayland</translation>
+    </message>
+    <message>
         <source>Set the printing password for this user, where the school has set none: it is read from the terminal without echo, or from standard input, and only its hash is stored.</source>
         <translation>Establecer la contraseña de impresión de este usuario, si el centro no ha establecido ninguna: se lee sin eco desde el terminal, o desde la entrada estándar, y solo se guarda su hash.</translation>
     </message>

@@ -685,6 +685,26 @@ carbone circule et nous avons : </translation>
         <translation>Un logiciel pour apprendre le cycle du carbone.</translation>
     </message>
     <message>
+        <source>no display found (DISPLAY is not set); to run without a screen, use: xvfb-run -a tallowmere</source>
+        <extracomment>Said on the terminal when the program cannot open its window. DISPLAY and xvfb-run -a tallowmere stay as they are.</extracomment>
+        <translation>aucun affichage trouvé (DISPLAY n&apos;est pas défini) ; pour lancer le programme sans écran : xvfb-run -a tallowmere</translation>
+    </message>
+    <message>
+        <source>the display %1 (DISPLAY) cannot be reached; to run without a screen, use: xvfb-run -a tallowmere</source>
+        <extracomment>Said on the terminal when the program cannot open its window. %1 is the X display&apos;s name, such as :0. DISPLAY and xvfb-run -a tallowmere stay as they are.</extracomment>
+        <translation>l&apos;affichage %1 (DISPLAY) est injoignable ; pour lancer le programme sans écran : xvfb-run -a tallowmere</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1 (WAYLAND_DISPLAY) cannot be reached, and there is no X display; to run without a screen, use: xvfb-run -a tallowmere</source>
+        <extracomment>Said on the terminal when the program cannot open its window. %1 is the Wayland display&apos;s name, such as wayland-0. WAYLAND_DISPLAY and xvfb-run -a tallowmere stay as they are.</extracomment>
+        <translation>l&apos;affichage Wayland %1 (WAYLAND_DISPLAY) est injoignable, et il n&apos;y a pas d&apos;affichage X ; pour lancer le programme sans écran : xvfb-run -a tallowmere</translation>
+    </message>
+    <message>
+        <source>this Wayland desktop has no X display (Xwayland), and Qt&apos;s Wayland support is not installed: install the package qt6-wayland</source>
+        <extracomment>Said on the terminal when the program cannot open its window on a Wayland desktop. Xwayland and qt6-wayland are names and stay as they are.</extracomment>
+        <translation>ce bureau Wayland n&apos;a pas d&apos;affichage X (Xwayland), et la prise en charge de Wayland par Qt n&apos;est pas installée : installez le paquet qt6-wayland</translation>
+    </message>
+    <message>
         <source>Set the printing password for this user, where the school has set none: it is read from the terminal without echo, or from standard input, and only its hash is stored.</source>
         <translation>Définir le mot de passe d&apos;impression de cet utilisateur, si l&apos;établissement n&apos;en a défini aucun : il est lu sans écho depuis le terminal, ou depuis l&apos;entrée standard, et seule son empreinte est enregistrée.</translation>
     </message>

@@ -31,13 +31,18 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWindow>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <malloc.h>
+#include <optional>
 #include <string_view>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace tallowmere {
@@ -63,30 +68,107 @@ bool xDisplayAnswers()
     return answers;
 }
 
-// Qt would go to X when no other platform is asked for and no Wayland compositor is named.
-bool goesToX()
+// The compositor in WAYLAND_DISPLAY (a socket's name in XDG_RUNTIME_DIR, or its whole path)
+// takes a connection.
+bool waylandCompositorAnswers()
 {
-    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (platform.isEmpty())
-        return !qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-    return platform.startsWith(QLatin1String("xcb"));
+    QByteArray path = qgetenv("WAYLAND_DISPLAY");
+    if (!path.startsWith('/'))
+        path = qgetenv("XDG_RUNTIME_DIR") + '/' + path;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const bool answers =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return answers;
 }
 
-// Without a reachable display Qt would print a stack of warnings and abort; say once what is
-// wrong and what to do.
-QString displayProblem()
+// Qt's own Wayland platform (the package qt6-wayland) is where Qt looks for platforms.
+bool waylandPluginInstalled()
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !goesToX())
-        return {};
-    const QString display = qEnvironmentVariable("DISPLAY");
-    if (display.isEmpty() && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        return QStringLiteral("no display found (DISPLAY is not set); to run without a screen, "
-                              "use: xvfb-run -a tallowmere");
-    if (goesToX() && !xDisplayAnswers())
-        return QStringLiteral("the display %1 (DISPLAY) cannot be reached; to run without a "
-                              "screen, use: xvfb-run -a tallowmere")
-            .arg(display);
-    return {};
+    QStringList folders =
+        qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts);
+    const QStringList pluginFolders =
+        qEnvironmentVariable("QT_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts) +
+        QStringList{QLibraryInfo::path(QLibraryInfo::PluginsPath)};
+    for (const QString& folder : pluginFolders)
+        folders.append(folder + QStringLiteral("/platforms"));
+    return std::any_of(folders.cbegin(), folders.cend(), [](const QString& folder) {
+        return QFileInfo::exists(folder + QStringLiteral("/libqwayland-generic.so"));
+    });
+}
+
+enum class NoDisplay { NotNamed, XUnreachable, WaylandUnreachable, WaylandWithoutPlugin };
+
+// Chooses where the windows go, unless the user named a platform (QT_QPA_PLATFORM), which
+// always stands. On a Wayland desktop they go to X through Xwayland wherever an X display
+// answers: there the window manager keeps the screens' design places, draws the frames with
+// only the buttons each screen asks for, and keeps the holding screens above what they hold,
+// none of which a Wayland client may ask for. Natively to Wayland only where no X display is
+// there, and Qt's Wayland platform is installed; choosing one platform, Qt never looks for the
+// other, nor warns that it is missing. Without a display that answers, Qt would abort with a
+// page of advice; the problem is said in one line instead.
+std::optional<NoDisplay> chooseDisplay()
+{
+    const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
+    const bool xNamed = !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (!named.isEmpty()) {
+        if (!named.startsWith(QLatin1String("xcb")) || xDisplayAnswers())
+            return std::nullopt;
+        return xNamed ? NoDisplay::XUnreachable : NoDisplay::NotNamed;
+    }
+    if (xNamed && xDisplayAnswers()) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        return std::nullopt;
+    }
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return xNamed ? NoDisplay::XUnreachable : NoDisplay::NotNamed;
+    if (!waylandCompositorAnswers())
+        return NoDisplay::WaylandUnreachable;
+    if (!waylandPluginInstalled())
+        return NoDisplay::WaylandWithoutPlugin;
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    return std::nullopt;
+}
+
+QString describe(NoDisplay problem)
+{
+    switch (problem) {
+    case NoDisplay::NotNamed:
+        break;
+    case NoDisplay::XUnreachable:
+        //: Said on the terminal when the program cannot open its window. %1 is the X display's
+        //: name, such as :0. DISPLAY and xvfb-run -a tallowmere stay as they are.
+        return QCoreApplication::translate("main", "the display %1 (DISPLAY) cannot be reached; "
+                                                   "to run without a screen, use: "
+                                                   "xvfb-run -a tallowmere")
+            .arg(qEnvironmentVariable("DISPLAY"));
+    case NoDisplay::WaylandUnreachable:
+        //: Said on the terminal when the program cannot open its window. %1 is the Wayland
+        //: display's name, such as wayland-0. WAYLAND_DISPLAY and xvfb-run -a tallowmere stay
+        //: as they are.
+        return QCoreApplication::translate("main", "the Wayland display %1 (WAYLAND_DISPLAY) "
+                                                   "cannot be reached, and there is no X "
+                                                   "display; to run without a screen, use: "
+                                                   "xvfb-run -a tallowmere")
+            .arg(qEnvironmentVariable("WAYLAND_DISPLAY"));
+    case NoDisplay::WaylandWithoutPlugin:
+        //: Said on the terminal when the program cannot open its window on a Wayland desktop.
+        //: Xwayland and qt6-wayland are names and stay as they are.
+        return QCoreApplication::translate("main", "this Wayland desktop has no X display "
+                                                   "(Xwayland), and Qt's Wayland support is not "
+                                                   "installed: install the package qt6-wayland");
+    }
+    //: Said on the terminal when the program cannot open its window. DISPLAY and
+    //: xvfb-run -a tallowmere stay as they are.
+    return QCoreApplication::translate("main", "no display found (DISPLAY is not set); to run "
+                                               "without a screen, use: xvfb-run -a tallowmere");
 }
 
 // Options that answer on the terminal and open no window, so need no display and no fonts.
@@ -341,6 +423,19 @@ int runTerminalCommand(int argc, char** argv)
     return PrintPassword::setFromCommandLine(scope, STDIN_FILENO, messages);
 }
 
+// Said in the user's language, and only once the options are right: a mistyped option is the
+// first thing to mend, display or none.
+int reportNoDisplay(int argc, char** argv, NoDisplay problem)
+{
+    QCoreApplication app(argc, argv);
+    prepareApplicationNames();
+    installTranslations(chosenLocale());
+    Options options;
+    options.parser.process(app);
+    std::fprintf(stderr, "tallowmere: %s\n", describe(problem).toLocal8Bit().constData());
+    return EXIT_FAILURE;
+}
+
 // Said in one line where a start cannot get the memory it takes, in the user's language.
 int sayNotEnoughMemory(int argc, char** argv)
 {
@@ -436,10 +531,8 @@ int runTallowmere(int argc, char** argv)
     // text drawn, no widget laid out); a way out before it leaves the load to end with the
     // process rather than wait for it.
     auto fontConfiguration = std::make_unique<toolkit::FontConfigurationLoad>();
-    if (const QString problem = displayProblem(); !problem.isEmpty()) {
-        std::fprintf(stderr, "tallowmere: %s\n", problem.toLocal8Bit().constData());
-        return EXIT_FAILURE;
-    }
+    if (const std::optional<NoDisplay> problem = chooseDisplay())
+        return reportNoDisplay(argc, argv, *problem);
     QApplication app(argc, argv);
     installTranslations(chosenLocale());
     prepareApplication();
