@@ -3,12 +3,15 @@
 #include "reward/frm_smiley.h"
 #include "reward/print_password.h"
 #include "shell/frm_about.h"
+#include "shell/frm_end.h"
 #include "shell/frm_intro.h"
 #include "shell/mdi_tallowmere.h"
 #include "state/screen_flow.h"
 #include "support/program.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/screens.h"
 #include "wordfill/frm_fill.h"
+#include "wordfill/frm_wrong_blank.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -97,6 +100,7 @@ void press(QWidget* box, QMessageBox::StandardButton button)
 Q_DECLARE_METATYPE(Opening)
 Q_DECLARE_METATYPE(toolkit::Message)
 Q_DECLARE_METATYPE(Holding)
+Q_DECLARE_METATYPE(Qt::WindowState)
 
 class TestWindows : public QObject {
     Q_OBJECT
@@ -115,6 +119,9 @@ private slots:
     void closeRequestLeavesTheCongratulationsScreenUp();
     void holdingScreenStaysAboveTheMainWindow_data();
     void holdingScreenStaysAboveTheMainWindow();
+    void congratulationsStepAsideForANewWelcomeScreen();
+    void screenWithoutMinimiseOrMaximiseComesBack_data();
+    void screenWithoutMinimiseOrMaximiseComesBack();
     void tabInTheOnlyControlChangesNothing_data();
     void tabInTheOnlyControlChangesNothing();
     void boxesOfOneDialogueStayOverTheScreenThatAsked();
@@ -216,12 +223,10 @@ void TestWindows::holdingScreenStaysAboveTheMainWindow()
     QWidget& screen = holding.open();
     Program::settle();
     QVERIFY(!holding.held().isEnabled());
-    // Window managers keep a window above the one it is transient for, and minimise the two
-    // together.
-    if (holding.held().isWindow()) {
-        QVERIFY(screen.windowHandle());
-        QCOMPARE(screen.windowHandle()->transientParent(), mainWindow().windowHandle());
-    }
+    // Window managers and compositors keep a window above the one it is transient for, and
+    // minimise the two together; a raise of the program's own is not honoured everywhere.
+    QVERIFY(screen.windowHandle());
+    QCOMPARE(screen.windowHandle()->transientParent(), mainWindow().windowHandle());
 
     // A click on the disabled main window activates it: the screen that holds it comes back.
     mainWindow().activateWindow();
@@ -232,6 +237,64 @@ void TestWindows::holdingScreenStaysAboveTheMainWindow()
     mainWindow().activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &screen);
     QVERIFY(!screen.isMinimized());
+}
+
+// ReStart over the congratulations screen shows a new welcome screen in the main window, which
+// the congratulations screen, kept above the main window, would otherwise cover.
+void TestWindows::congratulationsStepAsideForANewWelcomeScreen()
+{
+    openWordFill();
+    FrmSmiley& smiley = showScreen<FrmSmiley>();
+    Program::settle();
+    QVERIFY(smiley.isVisible());
+
+    showScreen<FrmIntro>();
+    Program::settle();
+    QVERIFY(!smiley.isVisible());
+    QCOMPARE(toolkit::Screens::instance().state<FrmSmiley>(), toolkit::ScreenState::Shown);
+
+    // The welcome screen goes, the word fill is in front again, and so is what holds it.
+    unloadScreen<FrmIntro>();
+    Program::settle();
+    QVERIFY(smiley.isVisible());
+    QCOMPARE(smiley.windowHandle()->transientParent(), mainWindow().windowHandle());
+}
+
+void TestWindows::screenWithoutMinimiseOrMaximiseComesBack_data()
+{
+    QTest::addColumn<Opening>("open");
+    QTest::addColumn<Qt::WindowState>("state");
+    const Opening exitScreen = [] { return std::ref<toolkit::Form>(showScreen<FrmAbout>()); };
+    const Opening endScreen = [] {
+        unloadScreen<FrmIntro>();
+        return std::ref<toolkit::Form>(showScreen<FrmEnd>());
+    };
+    const Opening feedback = [] {
+        openWordFill();
+        return std::ref<toolkit::Form>(showScreen<FrmWrongBlank>());
+    };
+    QTest::newRow("exit screen minimised") << exitScreen << Qt::WindowMinimized;
+    QTest::newRow("exit screen maximised") << exitScreen << Qt::WindowMaximized;
+    QTest::newRow("end screen minimised") << endScreen << Qt::WindowMinimized;
+    QTest::newRow("feedback minimised") << feedback << Qt::WindowMinimized;
+    QTest::newRow("feedback maximised") << feedback << Qt::WindowMaximized;
+}
+
+// A frame drawn by Qt itself (on a Wayland desktop) offers minimise and maximise on every
+// window; a screen whose design has neither does not stay minimised or maximised.
+void TestWindows::screenWithoutMinimiseOrMaximiseComesBack()
+{
+    QFETCH(Opening, open);
+    QFETCH(Qt::WindowState, state);
+    toolkit::Form& screen = open();
+    Program::settle();
+    const QSize size = screen.size();
+
+    screen.setWindowState(state);
+    QCOMPARE(screen.windowState(), state);
+    QTRY_COMPARE(screen.windowState(), Qt::WindowNoState);
+    QVERIFY(screen.isVisible());
+    QCOMPARE(screen.size(), size);
 }
 
 void TestWindows::tabInTheOnlyControlChangesNothing_data()

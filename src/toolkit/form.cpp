@@ -4,10 +4,12 @@
 #include "screens.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -34,6 +36,13 @@ FrameMetrics frameMetrics(BorderStyle border)
         break;
     }
     return {4, 20};
+}
+
+// The document area a document screen is shown in, if any.
+QMdiArea* areaOf(const QWidget* document)
+{
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(document->parentWidget());
+    return sub ? sub->mdiArea() : nullptr;
 }
 
 constexpr int menuBarHeight = 20;
@@ -133,7 +142,7 @@ QMenuBar* Form::menuBar()
 
 bool Form::isShown() const
 {
-    if (isHidden())
+    if (isHidden() && !steppedAside_)
         return false;
     return !isDocument() || (parentWidget() && !parentWidget()->isHidden());
 }
@@ -170,18 +179,22 @@ void Form::fitClientToLayout()
 void Form::holdOver(QWidget* held)
 {
     QWidget* owner = held->window();
-    if (held_)
+    if (held_) {
         held_->window()->removeEventFilter(this);
+        if (QMdiArea* area = areaOf(held_))
+            area->disconnect(this);
+    }
     held_ = held;
     owner->installEventFilter(this);
-    if (held != owner)
-        return;
-    // Holding the whole window: a dialog that names the window it belongs to, which window
-    // managers keep above that window and minimise together with it.
+    // A dialog that names the window it belongs to, which window managers and compositors keep
+    // above that window and minimise together with it: a raise of the program's own is not
+    // honoured everywhere (not by a Wayland compositor, nor through Xwayland).
     setWindowFlag(Qt::Dialog, true);
     winId();
     owner->winId();
     windowHandle()->setTransientParent(owner->windowHandle());
+    if (QMdiArea* area = areaOf(held))
+        connect(area, &QMdiArea::subWindowActivated, this, &Form::followTheHeldDocument);
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
@@ -204,6 +217,31 @@ bool Form::holdsWhatTheWindowShows() const
     return sub && sub->mdiArea() && sub->mdiArea()->currentSubWindow() == sub;
 }
 
+// The topmost document screen of the window is the held one. The stacking order, unlike the
+// active child, stays as it is while another window has the keyboard.
+bool Form::heldDocumentInFront() const
+{
+    const QMdiArea* area = held_ ? areaOf(held_) : nullptr;
+    if (!area)
+        return true;
+    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+    return !stack.isEmpty() && stack.last() == held_->parentWidget();
+}
+
+// Kept above the main window, this screen would stand over the document screen the pupil went
+// on to (a new welcome screen after ReStart); it waits, hidden, until the held one is in front.
+void Form::followTheHeldDocument()
+{
+    const bool inFront = heldDocumentInFront();
+    if (!inFront && isVisible()) {
+        steppedAside_ = true;
+        hide();
+    } else if (inFront && steppedAside_) {
+        steppedAside_ = false;
+        show();
+    }
+}
+
 // The held window has nothing for the pupil while it is held: this screen is what they need.
 void Form::comeBackToTheFront()
 {
@@ -211,6 +249,36 @@ void Form::comeBackToTheFront()
         showNormal();
     raise();
     activateWindow();
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        keepTheDesignsWindowState();
+}
+
+// Where the frame is the program's own (a Wayland compositor leaves it to Qt), it offers
+// minimise and maximise to every window. A screen without them in its design must not be lost
+// to the pupil, least of all one that holds the main window: it comes straight back.
+void Form::keepTheDesignsWindowState()
+{
+    if (isDocument())
+        return;
+    const bool minimisedAgainstDesign =
+        isMinimized() && !design_.minButton && !(held_ && held_->window()->isMinimized());
+    const bool maximisedAgainstDesign = isMaximized() && !design_.maxButton;
+    if (!minimisedAgainstDesign && !maximisedAgainstDesign)
+        return;
+    QTimer::singleShot(0, this, [this, minimisedAgainstDesign] {
+        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        // A Wayland client cannot take back a minimise it asked for; a window mapped afresh is
+        // on the desktop again.
+        if (minimisedAgainstDesign && QGuiApplication::platformName().startsWith(u"wayland")) {
+            hide();
+            show();
+        }
+    });
 }
 
 void Form::closeEvent(QCloseEvent* event)

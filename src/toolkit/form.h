@@ -56,21 +56,26 @@ public:
     // Called instead of Unload work when the pupil closes the window by its frame.
     virtual void closedByFrame() {}
 
-    // While this top-level screen holds another screen disabled, it comes back to the front
-    // whenever the pupil activates the window that shows that screen. Holding a whole window
-    // (the main window), it also stays above it and is minimised with it.
+    // While this top-level screen holds another screen disabled, it stays above the window that
+    // shows that screen, is minimised with it, and comes back to the front whenever the pupil
+    // activates that window. Holding a document screen, it steps aside while the window shows
+    // another document screen in front, and comes back when the held one is in front again.
     void holdOver(QWidget* held);
     QWidget* held() const { return held_; }
 
 protected:
     void setDocumentMenu(const QList<QAction*>& actions) { documentMenu_ = actions; }
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QSize designClientSize() const;
     bool holdsWhatTheWindowShows() const;
+    bool heldDocumentInFront() const;
+    void followTheHeldDocument();
     void comeBackToTheFront();
+    void keepTheDesignsWindowState();
 
     FormDesign design_;
     QVBoxLayout* layout_ = nullptr;
@@ -78,6 +83,8 @@ private:
     Surface* client_ = nullptr;
     QList<QAction*> documentMenu_;
     QPointer<QWidget> held_;
+    // Hidden only while the document screen it holds is behind another one: still shown.
+    bool steppedAside_ = false;
 };
 
 // Puts a top-level window's frame, not its client area, at a point of the desktop, as the
