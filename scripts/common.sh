@@ -32,8 +32,11 @@ font_test_packages=(fonts-noto-color-emoji)
 
 # The screen-reader road test: a display of its own (Xvfb, with xdpyinfo and xprop to see it is
 # up) and a window manager, a private session bus, the AT-SPI registry, and Debian's Python
-# client of it; xdotool destroys a window as another client may.
-atspi_packages=(xvfb x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi xdotool)
+# client of it; xdotool destroys a window as another client may. The same road on a Wayland
+# desktop: weston with Xwayland, Qt's Wayland platform, xdotool to click on weston's window
+# and xwd to look at it.
+atspi_packages=(xvfb x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi xdotool
+                weston xwayland qt6-wayland x11-apps)
 
 # Runs a command as root: directly when we are root, through sudo otherwise.
 as_root() {

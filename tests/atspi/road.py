@@ -634,16 +634,26 @@ def nothing_secret_went_out(reader):
                   heard)
 
 
-def walk_the_road(desktop, program, destroy_congratulations):
+def walk_the_road(desktop, program, destroy_congratulations=False, platform=None, road=None):
+    """platform: the program's own display settings (a value of None removes a variable);
+    road: another walk(reader, page) of the same road."""
     config, page = desktop.settings()
     env = dict(desktop.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                XDG_CONFIG_HOME=config, XDG_CONFIG_DIRS=os.path.join(desktop.folder, "system"),
                LANGUAGE="en", LC_ALL="C.UTF-8")
+    for name, value in (platform or {}).items():
+        if value is None:
+            env.pop(name, None)
+        else:
+            env[name] = value
     app = desktop.start([program], env=env)
     reader = Reader(app)
     reader.connect()
     try:
-        walk(reader, page, destroy_congratulations)
+        if road:
+            road(reader, page)
+        else:
+            walk(reader, page, destroy_congratulations)
     except RoadFailure as failure:
         last = "\n".join("  %r" % heard for heard in reader.heard[-25:])
         raise RoadFailure("%s\nThe last changes heard:\n%s" % (failure, last))
