@@ -135,32 +135,31 @@ private:
 void TestWindows::restoredDocumentScreenShowsAtItsDesignSize_data()
 {
     QTest::addColumn<Opening>("open");
-    QTest::newRow("welcome screen") << openWelcome;
-    QTest::newRow("word fill") << openWordFill;
+    QTest::addColumn<QRect>("outer");
+    // The design's Left, Top, Width and Height, in pixels: the sub-window's frame and title
+    // are part of the outer size, and the place is in the main window's client area.
+    QTest::newRow("welcome screen") << openWelcome << QRect(4, 43, 628, 430);
+    QTest::newRow("word fill") << openWordFill << QRect(4, 48, 632, 433);
 }
 
 void TestWindows::restoredDocumentScreenShowsAtItsDesignSize()
 {
     QFETCH(Opening, open);
+    QFETCH(QRect, outer);
     toolkit::Form& form = open();
     Program::settle();
     QMdiSubWindow* sub = subWindowOf(&form);
     QVERIFY(sub);
     QVERIFY(sub->isMaximized());
-    const QSize design = form.design().geometry.toWholePixels().size();
     const QSize room = mainWindow().area()->viewport()->size();
 
     // The restore button on the menu bar restores the sub-window.
     sub->showNormal();
     Program::settle();
     QVERIFY(form.isVisible());
-    QCOMPARE(form.width(), design.width());
-    // As much of the design height as the main window has room for under the sub-window's
-    // title bar; far more than a title bar alone.
-    QVERIFY2(
-        form.height() >= std::min(design.height(), room.height() - 40),
-        qPrintable(QStringLiteral("restored to %1 × %2").arg(form.width()).arg(form.height())));
-    QVERIFY(QRect(QPoint(0, 0), room).contains(sub->geometry()));
+    QCOMPARE(sub->pos(), outer.topLeft());
+    QCOMPARE(sub->size(), outer.size().boundedTo(room));
+    QCOMPARE(form.size(), sub->size().shrunkBy(sub->contentsMargins()));
 
     sub->showMaximized();
     Program::settle();

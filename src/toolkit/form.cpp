@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <map>
+#include <utility>
 
 namespace toolkit {
 
@@ -45,8 +47,16 @@ QMdiArea* areaOf(const QWidget* document)
     return sub ? sub->mdiArea() : nullptr;
 }
 
-constexpr int menuBarHeight = 20;
 constexpr int layoutMarginTwips = 120;
+
+// The frame the window manager (or, on Wayland, Qt) has drawn round a window of each border
+// style, once one such window has shown: every later screen of that style opens at its design
+// size at once.
+std::map<BorderStyle, QMargins>& learnedFrames()
+{
+    static std::map<BorderStyle, QMargins> frames;
+    return frames;
+}
 
 Qt::WindowFlags flagsFor(const FormDesign& d)
 {
@@ -79,7 +89,9 @@ Qt::WindowFlags flagsFor(const FormDesign& d)
 
 // Qt asks the window manager for the frame at the window's place when it first maps the window,
 // but a resize in between (the layout fitting the menu bar) turns the request into one for the
-// client area. So once the window shows with its frame, the frame is put where it belongs.
+// client area; and the frame's size is known only once the window manager has framed it. So
+// once the window shows, and again once its frame is known, a screen is sized to its frame and
+// the frame is put where it belongs. A window that no window manager frames keeps the first.
 class FramePlacement : public QObject {
 public:
     FramePlacement(QWidget* window, const QPoint& topLeft) : QObject(window), topLeft_(topLeft)
@@ -92,18 +104,32 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* window = static_cast<QWidget*>(parent());
-        if (watched != window || event->type() != QEvent::Paint || !window->windowHandle() ||
-            !window->windowHandle()->isExposed())
+        const QEvent::Type type = event->type();
+        // A screen whose client area covers it whole gets no paint of its own: the window's
+        // exposure tells that it shows.
+        if (watched == window && type == QEvent::Show && window->windowHandle())
+            window->windowHandle()->installEventFilter(this);
+        const bool shows = (watched == window && (type == QEvent::Paint || type == QEvent::Move ||
+                                                  type == QEvent::Resize)) ||
+                           (watched == window->windowHandle() && type == QEvent::Expose);
+        if (!shows || !window->windowHandle() || !window->windowHandle()->isExposed())
             return false;
+        const bool framed = window->frameGeometry() != window->geometry();
+        if (auto* form = qobject_cast<Form*>(window))
+            form->fitToItsFrame();
         if (window->frameGeometry().topLeft() != topLeft_)
             window->move(topLeft_);
-        window->removeEventFilter(this);
-        deleteLater();
+        if (framed || std::exchange(shown_, true)) {
+            window->removeEventFilter(this);
+            window->windowHandle()->removeEventFilter(this);
+            deleteLater();
+        }
         return false;
     }
 
 private:
     QPoint topLeft_;
+    bool shown_ = false;
 };
 
 } // namespace
@@ -127,7 +153,7 @@ Form::Form(const FormDesign& design) : QWidget(nullptr, flagsFor(design)), desig
     layout_->addWidget(client_, 1);
     if (!design.document)
         placeFrameAt(this, design.geometry.toWholePixels().topLeft());
-    resize(designClientSize());
+    resize(designWindowSize());
 }
 
 QMenuBar* Form::menuBar()
@@ -147,14 +173,33 @@ bool Form::isShown() const
     return !isDocument() || (parentWidget() && !parentWidget()->isHidden());
 }
 
-QSize Form::designClientSize() const
+// The frame round this window: the one the window system reports once the window shows with
+// it, else the one a window of its style had, else the old platform's.
+QMargins Form::frame() const
+{
+    if (design_.document)
+        return {};
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    if (isVisible() && outer != inner) {
+        const QMargins shown(inner.left() - outer.left(), inner.top() - outer.top(),
+                             outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        learnedFrames()[design_.border] = shown;
+        return shown;
+    }
+    if (const auto it = learnedFrames().find(design_.border); it != learnedFrames().end())
+        return it->second;
+    const FrameMetrics old = frameMetrics(design_.border);
+    return {old.side, old.side + old.title, old.side, old.side};
+}
+
+// The design's outer size, less the frame: the window's own size, its menu bar included. A
+// document screen's frame is the document area's sub-window, which takes it from the outer
+// size itself.
+QSize Form::designWindowSize() const
 {
     const QRect outer = design_.geometry.toWholePixels();
-    if (design_.document)
-        return outer.size();
-    const FrameMetrics frame = frameMetrics(design_.border);
-    const int menu = menuBar_ ? menuBarHeight : 0;
-    return {outer.width() - 2 * frame.side, outer.height() - 2 * frame.side - frame.title - menu};
+    return outer.size().shrunkBy(frame());
 }
 
 void Form::fitClientToLayout()
@@ -165,15 +210,26 @@ void Form::fitClientToLayout()
     for (const QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         extent = extent.united(QRectF(child->geometry()));
     const int margin = toWholePixels(layoutMarginTwips);
-    const QSize design = designClientSize();
-    const QSize client(std::max<int>(design.width(), std::ceil(extent.right()) + margin),
-                       std::max<int>(design.height(), std::ceil(extent.bottom()) + margin));
+    layoutClient_ = QSize(std::ceil(extent.right()) + margin, std::ceil(extent.bottom()) + margin);
+    applySize();
+}
+
+// The design's outer size, or more where the layout needs more room than the design gives it.
+void Form::applySize()
+{
     const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
-    const QSize window(client.width(), client.height() + menu);
-    if (design_.border == BorderStyle::Sizable || design_.document)
+    const QSize window = designWindowSize().expandedTo(layoutClient_ + QSize(0, menu));
+    if (!layoutClient_.isValid() || design_.border == BorderStyle::Sizable || design_.document)
         resize(window);
     else
         setFixedSize(window);
+}
+
+void Form::fitToItsFrame()
+{
+    if (isDocument() || isMaximized())
+        return;
+    applySize();
 }
 
 void Form::holdOver(QWidget* held)

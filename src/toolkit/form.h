@@ -49,6 +49,9 @@ public:
     // Makes the client area at least big enough for every control of the layout, with a
     // small margin, and never smaller than the design's client area.
     void fitClientToLayout();
+    // Sizes a top-level screen again once it shows with its real frame, so that its outer size,
+    // frame and title included, is the design's (or what the layout needs beyond it).
+    void fitToItsFrame();
 
     // The Load and Unload events of the screen.
     virtual void formLoad() {}
@@ -70,7 +73,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QSize designClientSize() const;
+    QMargins frame() const;
+    QSize designWindowSize() const;
+    void applySize();
     bool holdsWhatTheWindowShows() const;
     bool heldDocumentInFront() const;
     void followTheHeldDocument();
@@ -82,6 +87,8 @@ private:
     QMenuBar* menuBar_ = nullptr;
     Surface* client_ = nullptr;
     QList<QAction*> documentMenu_;
+    // The client size the layout needs, once fitted to it.
+    QSize layoutClient_;
     QPointer<QWidget> held_;
     // Hidden only while the document screen it holds is behind another one: still shown.
     bool steppedAside_ = false;

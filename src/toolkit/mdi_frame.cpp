@@ -122,16 +122,17 @@ void MdiFrame::removeDocument(Form* form)
 }
 
 // Restoring a maximised screen gives it back the geometry it had before it was maximised: its
-// design size inside the sub-window's frame, as much of it as the area has room for, placed so
-// that all of it shows. Without one it would shrink to the smallest a sub-window can be.
+// design's outer size, the sub-window's frame and title included (more where the screen grew
+// for its layout), as much of it as the area has room for, at its design place while its title bar
+// stays in the area. Without one it would shrink to the smallest a sub-window can be.
 void MdiFrame::giveNormalGeometry(QMdiSubWindow* sub, const QSize& designSize)
 {
     const QSize room = area_->viewport()->size();
-    const QSize size = designSize.grownBy(sub->contentsMargins()).boundedTo(room);
-    const QPoint design =
-        static_cast<Form*>(sub->widget())->design().geometry.toWholePixels().topLeft();
+    const QMargins frame = sub->contentsMargins();
+    const QRect design = static_cast<Form*>(sub->widget())->design().geometry.toWholePixels();
+    const QSize size = design.size().expandedTo(designSize).boundedTo(room);
     const QPoint place(std::clamp(design.x(), 0, std::max(0, room.width() - size.width())),
-                       std::clamp(design.y(), 0, std::max(0, room.height() - size.height())));
+                       std::clamp(design.y(), 0, std::max(0, room.height() - frame.top())));
     sub->setGeometry(QRect(place, size));
 }
 
