@@ -240,9 +240,10 @@ def walk_on_wayland(desktop, xwayland=None):
         atspi.feedback(reader, main)
         keys_reach_the_blank_right_after_try_again(reader, main, xwayland)
         atspi.fill_blanks(reader, main, range(5, 14))
-        window = congratulations_stay_above_a_click_on_the_word_fill(desktop, reader, main)
-        reader.press("push button", "Print Text", window)
-        end = atspi.password(reader, page)
+        smiley = congratulations_stay_above_a_click_on_the_word_fill(desktop, reader, main)
+        reader.press("push button", "Print Text", smiley)
+        atspi.wrong_password(reader, smiley)
+        end = atspi.password(reader, page, smiley)
         atspi.end_and_exit(reader, end)
         atspi.nothing_secret_went_out(reader)
     return walk
