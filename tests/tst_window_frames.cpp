@@ -20,8 +20,9 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
-#include <spawn.h>
+#include <poll.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -62,7 +63,9 @@ public:
             return "Xvfb is not installed";
         close(answer[1]);
         char number[16] = {};
-        const ssize_t read = ::read(answer[0], number, sizeof number - 1);
+        pollfd ready{.fd = answer[0], .events = POLLIN, .revents = 0};
+        const ssize_t read =
+            poll(&ready, 1, 10000) == 1 ? ::read(answer[0], number, sizeof number - 1) : -1;
         close(answer[0]);
         if (read <= 0)
             return "Xvfb could not start a display";
@@ -82,19 +85,23 @@ public:
     }
 
 private:
+    // Started with nothing of the test's output, and ended with the test however it ends.
     static bool spawn(std::initializer_list<const char*> command, pid_t& pid)
     {
         std::vector<char*> argv;
         for (const char* word : command)
             argv.push_back(const_cast<char*>(word));
         argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const bool started =
-            posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-        posix_spawn_file_actions_destroy(&actions);
-        if (!started)
+        pid = fork();
+        if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int nothing = open("/dev/null", O_WRONLY);
+            dup2(nothing, STDOUT_FILENO);
+            dup2(nothing, STDERR_FILENO);
+            execvp(argv[0], argv.data());
+            _exit(127);
+        }
+        if (pid < 0)
             return false;
         // A command that is not installed ends at once.
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
