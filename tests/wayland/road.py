@@ -104,8 +104,15 @@ class WaylandDesktop(atspi.Desktop):
     def native(self):
         # WAYLAND_DISPLAY goes to the program alone: the reader's keyboard events would end a
         # client that has it in its environment.
-        return {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": SOCKET,
-                "XDG_RUNTIME_DIR": self.runtime, "DISPLAY": None}
+        platform = {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": SOCKET,
+                    "XDG_RUNTIME_DIR": self.runtime, "DISPLAY": None}
+        # Qt's Wayland platform leaves allocations behind at exit, in libraries built without
+        # the frame pointers that would let LeakSanitizer tell whose they are; the program's
+        # own are checked on every other road.
+        if "detect_leaks=1" in self.env.get("ASAN_OPTIONS", ""):
+            platform["ASAN_OPTIONS"] = self.env["ASAN_OPTIONS"].replace("detect_leaks=1",
+                                                                        "detect_leaks=0")
+        return platform
 
     def through_xwayland(self):
         return {"QT_QPA_PLATFORM": "xcb", "DISPLAY": self.xwayland,
@@ -266,6 +273,7 @@ def main():
         desktop.start_compositor()
         desktop.start_buses()
         os.environ.update(desktop.env)
+        path = "natively"
         atspi.walk_the_road(desktop, sys.argv[1], desktop.native(), walk_on_wayland(desktop))
         path = "through Xwayland"
         atspi.walk_the_road(desktop, sys.argv[1], desktop.through_xwayland(),
