@@ -243,7 +243,7 @@ void TestWindows::holdingScreenStaysAboveTheMainWindow()
 void TestWindows::congratulationsStepAsideForANewWelcomeScreen()
 {
     openWordFill();
-    FrmSmiley& smiley = showScreen<FrmSmiley>();
+    auto& smiley = showScreen<FrmSmiley>();
     Program::settle();
     QVERIFY(smiley.isVisible());
 
