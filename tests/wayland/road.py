@@ -274,10 +274,11 @@ def main():
         desktop.start_buses()
         os.environ.update(desktop.env)
         path = "natively"
-        atspi.walk_the_road(desktop, sys.argv[1], desktop.native(), walk_on_wayland(desktop))
+        atspi.walk_the_road(desktop, sys.argv[1], platform=desktop.native(),
+                            road=walk_on_wayland(desktop))
         path = "through Xwayland"
-        atspi.walk_the_road(desktop, sys.argv[1], desktop.through_xwayland(),
-                            walk_on_wayland(desktop, XwaylandDisplay(desktop)))
+        atspi.walk_the_road(desktop, sys.argv[1], platform=desktop.through_xwayland(),
+                            road=walk_on_wayland(desktop, XwaylandDisplay(desktop)))
     except atspi.Skip as reason:
         print("SKIP: " + str(reason))
         return atspi.SKIP
