@@ -288,6 +288,9 @@ bool Form::heldDocumentInFront() const
 // on to (a new welcome screen after ReStart); it waits, hidden, until the held one is in front.
 void Form::followTheHeldDocument()
 {
+    // The held screen going (the program ending, or starting afresh) brings nothing back.
+    if (!held_ || !held_->window()->isVisible())
+        return;
     const bool inFront = heldDocumentInFront();
     if (!inFront && isVisible()) {
         steppedAside_ = true;
