@@ -118,8 +118,11 @@ void TestSoak::aThousandRoadsInOneRun()
                       PrintPassword::encode(QStringLiteral("QX7"), 1));
     settings.sync();
 
-    constexpr int warmUp = 10;
-    constexpr int roads = 1000;
+    // The first roads fill what the program keeps for the rest of its run: glyphs, pictures, the
+    // spare buffers of the kept layers (a megabyte each). On a machine with few fonts, ten roads
+    // were not enough for that, and the megabyte still to come counted as growth.
+    constexpr int warmUp = 100;
+    constexpr int roads = 1100;
     qint64 afterWarmUp = 0;
     for (int road = 1; road <= roads; ++road) {
         walkOneRoad(program);
