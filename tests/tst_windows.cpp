@@ -95,6 +95,18 @@ void press(QWidget* box, QMessageBox::StandardButton button)
     static_cast<QMessageBox*>(box)->button(button)->click();
 }
 
+// Minimises or maximises a window as the frame Qt draws on a Wayland desktop does: through its
+// QWindow, which tells the widget only if the platform reports the change back.
+void setStateAsTheFrameDoes(QWidget& window, Qt::WindowState state)
+{
+    window.windowHandle()->setWindowState(state);
+}
+
+const struct {
+    const char* name;
+    Qt::WindowState state;
+} unaskedStates[] = {{"minimised", Qt::WindowMinimized}, {"maximised", Qt::WindowMaximized}};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Opening)
@@ -122,6 +134,8 @@ private slots:
     void congratulationsStepAsideForANewWelcomeScreen();
     void screenWithoutMinimiseOrMaximiseComesBack_data();
     void screenWithoutMinimiseOrMaximiseComesBack();
+    void boxComesBackFromItsFrame_data();
+    void boxComesBackFromItsFrame();
     void tabInTheOnlyControlChangesNothing_data();
     void tabInTheOnlyControlChangesNothing();
     void boxesOfOneDialogueStayOverTheScreenThatAsked();
@@ -272,15 +286,18 @@ void TestWindows::screenWithoutMinimiseOrMaximiseComesBack_data()
         openWordFill();
         return std::ref<toolkit::Form>(showScreen<FrmWrongBlank>());
     };
-    QTest::newRow("exit screen minimised") << exitScreen << Qt::WindowMinimized;
-    QTest::newRow("exit screen maximised") << exitScreen << Qt::WindowMaximized;
-    QTest::newRow("end screen minimised") << endScreen << Qt::WindowMinimized;
-    QTest::newRow("feedback minimised") << feedback << Qt::WindowMinimized;
-    QTest::newRow("feedback maximised") << feedback << Qt::WindowMaximized;
+    const struct {
+        const char* name;
+        Opening open;
+    } screens[] = {{"exit screen", exitScreen}, {"end screen", endScreen}, {"feedback", feedback}};
+    for (const auto& screen : screens)
+        for (const auto& state : unaskedStates)
+            QTest::addRow("%s %s", screen.name, state.name) << screen.open << state.state;
 }
 
 // A frame drawn by Qt itself (on a Wayland desktop) offers minimise and maximise on every
-// window; a screen whose design has neither does not stay minimised or maximised.
+// window, and tells only the QWindow of its minimise; a screen whose design has neither does
+// not stay minimised or maximised.
 void TestWindows::screenWithoutMinimiseOrMaximiseComesBack()
 {
     QFETCH(Opening, open);
@@ -289,11 +306,66 @@ void TestWindows::screenWithoutMinimiseOrMaximiseComesBack()
     Program::settle();
     const QSize size = screen.size();
 
-    screen.setWindowState(state);
-    QCOMPARE(screen.windowState(), state);
-    QTRY_COMPARE(screen.windowState(), Qt::WindowNoState);
+    setStateAsTheFrameDoes(screen, state);
+    QCOMPARE(screen.windowHandle()->windowState(), state);
+    QTRY_COMPARE(screen.windowHandle()->windowState(), Qt::WindowNoState);
+    QCOMPARE(screen.windowState(), Qt::WindowNoState);
     QVERIFY(screen.isVisible());
     QCOMPARE(screen.size(), size);
+}
+
+void TestWindows::boxComesBackFromItsFrame_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::addColumn<bool>("input");
+    for (const bool input : {false, true})
+        for (const auto& state : unaskedStates)
+            QTest::addRow("%s %s", input ? "input box" : "message box", state.name)
+                << state.state << input;
+}
+
+// A box asks for neither minimise nor maximise: taken out of them, it stays up with what was
+// typed into it, and its answer is the one given.
+void TestWindows::boxComesBackFromItsFrame()
+{
+    QFETCH(Qt::WindowState, state);
+    QFETCH(bool, input);
+    showScreen<FrmIntro>();
+    Program::settle();
+    const QString typed = QStringLiteral("Ann");
+    Qt::WindowStates comeBackAs = state;
+    bool shown = false;
+    toolkit::setDialogs(nullptr);
+    BoxAnswerer answerer({[&](QWidget* box) {
+        if (input)
+            static_cast<QInputDialog*>(box)->setTextValue(typed);
+        setStateAsTheFrameDoes(*box, state);
+        QTimer::singleShot(200, box, [&, box] {
+            comeBackAs = box->windowHandle()->windowStates() | box->windowState();
+            shown = box->isVisible();
+            if (input)
+                static_cast<QInputDialog*>(box)->accept();
+            else
+                press(box, QMessageBox::Yes);
+        });
+    }});
+    QString answer;
+    if (input)
+        answer = toolkit::dialogs().input({QStringLiteral("Your name?")});
+    else
+        answer = toolkit::dialogs().message({QStringLiteral("Go on?"),
+                                             {},
+                                             toolkit::Buttons::YesNo,
+                                             toolkit::Icon::Question,
+                                             toolkit::Answer::No}) == toolkit::Answer::Yes
+                     ? typed
+                     : QString();
+    toolkit::setDialogs(&program_->dialogs);
+
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(comeBackAs, Qt::WindowNoState);
+    QVERIFY(shown);
+    QCOMPARE(answer, typed);
 }
 
 void TestWindows::tabInTheOnlyControlChangesNothing_data()

@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include "frame_state.h"
 #include "screens.h"
 
 #include <QApplication>
@@ -176,7 +177,7 @@ Answer QtDialogs::message(const Message& message)
     makeRoomForTitle(box);
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(standardButton(message.defaultButton));
-    return answerOf(box.exec(), message.buttons);
+    return answerOf(execKeptOnTheDesktop(box), message.buttons);
 }
 
 QString QtDialogs::input(const InputRequest& request)
@@ -195,7 +196,7 @@ QString QtDialogs::input(const InputRequest& request)
     box.setLabelText(prompt);
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
-    if (box.exec() != QDialog::Accepted)
+    if (execKeptOnTheDesktop(box) != QDialog::Accepted)
         return {};
     return box.textValue();
 }

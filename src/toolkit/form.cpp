@@ -1,10 +1,10 @@
 #include "form.h"
 
+#include "frame_state.h"
 #include "picture_cache.h"
 #include "screens.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -304,40 +304,22 @@ void Form::followTheHeldDocument()
 // The held window has nothing for the pupil while it is held: this screen is what they need.
 void Form::comeBackToTheFront()
 {
-    if (isMinimized())
-        showNormal();
+    if (isMinimisedByAnyone(*this))
+        frameStateKeeper_.takeBack(Qt::WindowMinimized);
     raise();
     activateWindow();
 }
 
-void Form::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        keepTheDesignsWindowState();
-}
-
-// Where the frame is the program's own (a Wayland compositor leaves it to Qt), it offers
-// minimise and maximise to every window. A screen without them in its design must not be lost
-// to the pupil, least of all one that holds the main window: it comes straight back.
-void Form::keepTheDesignsWindowState()
+// A screen without minimise or maximise in its design must not be lost to the pupil, least of
+// all one that holds the main window: it comes straight back. Only when the window it holds is
+// minimised too does it stay with it.
+bool Form::isAgainstTheDesign(Qt::WindowStates states) const
 {
     if (isDocument())
-        return;
-    const bool minimisedAgainstDesign =
-        isMinimized() && !design_.minButton && !(held_ && held_->window()->isMinimized());
-    const bool maximisedAgainstDesign = isMaximized() && !design_.maxButton;
-    if (!minimisedAgainstDesign && !maximisedAgainstDesign)
-        return;
-    QTimer::singleShot(0, this, [this, minimisedAgainstDesign] {
-        setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-        // A Wayland client cannot take back a minimise it asked for; a window mapped afresh is
-        // on the desktop again.
-        if (minimisedAgainstDesign && QGuiApplication::platformName().startsWith(u"wayland")) {
-            hide();
-            show();
-        }
-    });
+        return false;
+    const bool heldMinimised = held_ && isMinimisedByAnyone(*held_->window());
+    return (states.testFlag(Qt::WindowMinimized) && !design_.minButton && !heldMinimised) ||
+           (states.testFlag(Qt::WindowMaximized) && !design_.maxButton);
 }
 
 void Form::closeEvent(QCloseEvent* event)

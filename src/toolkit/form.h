@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame_state.h"
 #include "surface.h"
 #include "twips.h"
 
@@ -69,7 +70,6 @@ public:
 protected:
     void setDocumentMenu(const QList<QAction*>& actions) { documentMenu_ = actions; }
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -80,7 +80,7 @@ private:
     bool heldDocumentInFront() const;
     void followTheHeldDocument();
     void comeBackToTheFront();
-    void keepTheDesignsWindowState();
+    bool isAgainstTheDesign(Qt::WindowStates states) const;
 
     FormDesign design_;
     QVBoxLayout* layout_ = nullptr;
@@ -92,6 +92,8 @@ private:
     QPointer<QWidget> held_;
     // Hidden only while the document screen it holds is behind another one: still shown.
     bool steppedAside_ = false;
+    FrameStateKeeper frameStateKeeper_{
+        *this, [this](Qt::WindowStates seen) { return isAgainstTheDesign(seen); }};
 };
 
 // Puts a top-level window's frame, not its client area, at a point of the desktop, as the

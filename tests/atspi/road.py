@@ -586,7 +586,7 @@ def wrong_password(reader, smiley):
     reader.press("push button", "Retry", no)
 
 
-def password(reader, page, smiley):
+def password(reader, page, smiley, before_ok=lambda: None):
     window = password_box(reader)
     field = reader.wait_for("the focus in the password field", lambda: (
         lambda f: f if f is not None and f.getRoleName() == "password text" else None)(
@@ -602,6 +602,7 @@ def password(reader, page, smiley):
              if any(PASSWORD[:n] in t for t in h.texts() for n in (1, 2, 3) if t)
              or (h.type.startswith("object:text-changed") and h.role == "password text")]
     check(not leaks, "the password goes out on the bus: %s" % leaks)
+    before_ok()
     mark = len(reader.heard)
     reader.press("push button", "OK", window)
     # The box has closed and the key is being derived.
@@ -616,11 +617,12 @@ def password(reader, page, smiley):
     return end
 
 
-def end_and_exit(reader, end):
+def end_and_exit(reader, end, before_quit=lambda: None):
     reader.expect_focus("push button", "Exit Program")
     focusable_names_are_unique(reader, end)
     about = press_and_open(reader, end, "Exit Program", "dialog", "About this Program.",
                            "Quit.")
+    before_quit()
     reader.press("push button", "Quit.", about)
 
 

@@ -7,7 +7,8 @@ tests/atspi/road.py twice: natively on weston's socket (QT_QPA_PLATFORM=wayland)
 the Xwayland display that weston names. On both paths it also checks what a compositor does
 otherwise than an X window manager: the congratulations screen stays above the word fill it
 holds when the pupil clicks the word fill, and the keys typed right after "Try Again..." reach
-the blank.
+the blank. Natively, where Qt draws every window's title bar with a minimise and a maximise
+button, a box and the exit screen that ask for neither come straight back from both.
 
 Usage: road.py PROGRAM. Exits 77 (skipped) when weston, Qt's Wayland platform, a display, a bus
 or the AT-SPI client cannot be had.
@@ -70,12 +71,17 @@ class WaylandDesktop(atspi.Desktop):
         if not glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
             raise Skip("Qt's Wayland platform (qt6-wayland) is not installed")
         log = os.path.join(self.folder, "weston.log")
+        # Without its on-screen keyboard, which comes up over the lower part of the desktop
+        # whenever a text box has the keyboard, where the boxes open.
+        config = os.path.join(self.folder, "weston.ini")
+        with open(config, "w") as ini:
+            ini.write("[input-method]\npath=\n")
         env = dict(self.env, XDG_RUNTIME_DIR=self.runtime)
         env.pop("WAYLAND_DISPLAY", None)
         # Smaller than the display, so that the pointer can leave weston's window and come back.
         self.start(["weston", "--backend=x11-backend.so", "--use-pixman", "--width=1200",
-                    "--height=960", "--socket=" + SOCKET, "--xwayland", "--idle-time=0",
-                    "--log=" + log], env=env, stdout=subprocess.DEVNULL,
+                    "--height=960", "--socket=" + SOCKET, "--xwayland", "--idle-time=0", "--debug",
+                    "--config=" + config, "--log=" + log], env=env, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + atspi.PATIENCE
         while time.monotonic() < deadline:
@@ -93,6 +99,27 @@ class WaylandDesktop(atspi.Desktop):
             self.xdotool("mousemove", *map(str, spot))
             time.sleep(0.05)
         self.xdotool("click", "1")
+
+    def views(self):
+        """The windows weston shows, by title, the front one of a title: their outer
+        rectangles, title bar included."""
+        said = subprocess.run(["weston-debug", "scene-graph"], capture_output=True, text=True,
+                              timeout=atspi.PATIENCE,
+                              env=dict(self.env, WAYLAND_DISPLAY=SOCKET,
+                                       XDG_RUNTIME_DIR=self.runtime)).stdout
+        shown = {}
+        for title, *corners in re.findall(r"top-level window '(.*?)'.*?\n\s*position: "
+                                          r"\((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)",
+                                          said):
+            shown.setdefault(title, tuple(map(int, corners)))
+        return shown
+
+    def press_title_button(self, title, button):
+        """Clicks a button of the title bar Qt's Wayland platform draws: its buttons are 18
+        pixels square, 5 apart, 8 from the right, in the middle of the 30 pixels of the bar."""
+        left, top, right, bottom = self.views()[title]
+        from_right = {"close": 0, "maximise": 1, "minimise": 2}[button]
+        self.click(right - 8 - 9 - from_right * (18 + 5), top + 15)
 
     def xdotool(self, *arguments):
         subprocess.run(["xdotool"] + list(arguments), env=self.env, check=True)
@@ -237,10 +264,35 @@ def congratulations_stay_above_a_click_on_the_word_fill(desktop, reader, main):
     return window
 
 
+def comes_back_from_its_title_bar(desktop, reader, title):
+    """A window that asks for neither minimise nor maximise is back at once from both, and in
+    its own size."""
+    shown = reader.wait_for("weston to show '%s'" % title, lambda: desktop.views().get(title))
+    size = (shown[2] - shown[0], shown[3] - shown[1])
+    for button in ("minimise", "maximise"):
+        desktop.press_title_button(title, button)
+        reader.pump(0.5)
+        back = reader.wait_for("'%s' to come back after its %s button" % (title, button),
+                               lambda: desktop.views().get(title))
+        check((back[2] - back[0], back[3] - back[1]) == size,
+              "'%s' is %dx%d after its %s button, not %dx%d" % (
+                  title, back[2] - back[0], back[3] - back[1], button, *size))
+    reader.wait_for("'%s' to be active again" % title, lambda: [
+        w for w in reader.windows() if w.name.strip() == title
+        and w.getState().contains(reader.pyatspi.STATE_ACTIVE)])
+
+
 def walk_on_wayland(desktop, xwayland=None):
     def walk(reader, page):
+        def title_bar(title):
+            # Through Xwayland the title bars are weston's, and offer what a window asks for.
+            return lambda: xwayland or comes_back_from_its_title_bar(desktop, reader, title)
+
         list(reader.nodes(reader.app))
-        mark = atspi.confirmation(reader, atspi.welcome(reader))
+        mark = atspi.welcome(reader)
+        atspi.expect_window(reader, "alert", "Check your name.")
+        title_bar("Check your name.")()
+        mark = atspi.confirmation(reader, mark)
         mark = atspi.diagram(reader, mark)
         main = atspi.word_fill(reader, mark)
         atspi.fill_blanks(reader, main, range(1, 5))
@@ -250,8 +302,9 @@ def walk_on_wayland(desktop, xwayland=None):
         smiley = congratulations_stay_above_a_click_on_the_word_fill(desktop, reader, main)
         reader.press("push button", "Print Text", smiley)
         atspi.wrong_password(reader, smiley)
-        end = atspi.password(reader, page, smiley)
-        atspi.end_and_exit(reader, end)
+        # The password typed stays in its box: the page is printed.
+        end = atspi.password(reader, page, smiley, before_ok=title_bar("Tallowmere"))
+        atspi.end_and_exit(reader, end, before_quit=title_bar("About this Program."))
         atspi.nothing_secret_went_out(reader)
     return walk
 
