@@ -900,6 +900,9 @@ void TestBadInput::printerFailures_data()
                                                    << "";
     QTest::newRow("a job that fails once the page is drawn") << "fails at end"
                                                              << "";
+    QTest::newRow("a printer that takes the page and falls silent")
+        << "falls silent"
+        << "The page may not have been printed.\n\nThe test printer stopped";
 }
 
 // A failed page is told in a box, nothing counts as printed, and the congratulations screen
@@ -913,6 +916,8 @@ void TestBadInput::printerFailures()
     QTemporaryDir folder;
     if (printer == QLatin1String("system")) {
         toolkit::setPrintJobFactory([] { return std::make_unique<toolkit::PdfPrintJob>(); });
+    } else if (printer == QLatin1String("falls silent")) {
+        program.printerFailure = RecordingPrintJob::Failure::SilentAfterTaking;
     } else if (printer.startsWith(QLatin1String("fails"))) {
         program.printerFailure = printer == QLatin1String("fails at start")
                                      ? RecordingPrintJob::Failure::AtBegin

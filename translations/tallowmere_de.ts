@@ -5,14 +5,19 @@
     <name>ClassResults</name>
     <message>
         <source>&quot;%1&quot; in &quot;%2&quot; cannot be read as a results list, so it was left as it is and nothing was written.</source>
+        <extracomment>The collect command&apos;s report: an earlier results.csv it cannot read is left alone.</extracomment>
         <translation>„%1“ in „%2“ lässt sich nicht als Ergebnisliste lesen; die Datei bleibt, wie sie ist, und nichts wurde geschrieben.</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot;: %2.</source>
+        <extracomment>The collect command&apos;s report: a file of the folder it did not take, and why.
+----------
+Why a PDF in the results folder was skipped: the program files none alone.</extracomment>
         <translation>Übersprungen: „%1“: %2.</translation>
     </message>
     <message>
         <source>not a plain file</source>
+        <extracomment>Why a file was skipped: a link, a folder, a FIFO or a device.</extracomment>
         <translation>keine gewöhnliche Datei</translation>
     </message>
     <message>
@@ -37,10 +42,12 @@
     </message>
     <message>
         <source>&quot;%1&quot; says it was filed by %2, but it belongs to %3: it is listed under %3.</source>
+        <extracomment>The collect command&apos;s report: a record that names an account other than its owner.</extracomment>
         <translation>„%1“ gibt an, von %2 abgelegt worden zu sein, gehört aber %3: Er wird unter %3 aufgeführt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be written in &quot;%2&quot;: %3. Collect into a folder of your own instead, with --into FOLDER.</source>
+        <extracomment>The collect command&apos;s report: a file it may not replace, and what to do.</extracomment>
         <translation>„%1“ kann in „%2“ nicht geschrieben werden: %3. Sammle stattdessen in einen eigenen Ordner, mit --into ORDNER.</translation>
     </message>
     <message>
@@ -49,10 +56,12 @@
     </message>
     <message>
         <source>The results folder &quot;%1&quot; cannot be opened: %2.</source>
+        <extracomment>The collect command&apos;s report: the folder named on its command line cannot be opened.</extracomment>
         <translation>Der Ergebnisordner „%1“ lässt sich nicht öffnen: %2.</translation>
     </message>
     <message>
         <source>The results folder &quot;%1&quot; cannot be listed: %2. The teacher&apos;s account needs to be in the folder&apos;s group, and the group needs to read it.</source>
+        <extracomment>The collect command&apos;s report: the teacher&apos;s account may not list the folder.</extracomment>
         <translation>Der Inhalt des Ergebnisordners „%1“ lässt sich nicht auflisten: %2. Das Konto der Lehrkraft muss zur Gruppe des Ordners gehören, und die Gruppe muss ihn lesen dürfen.</translation>
     </message>
     <message>
@@ -65,18 +74,22 @@
     </message>
     <message>
         <source>Collected %1 records and %2 lines into &quot;%3&quot; and &quot;%4&quot; in &quot;%5&quot;.</source>
+        <extracomment>The collect command&apos;s report once both files are written.</extracomment>
         <translation>%1 Einträge und %2 Zeilen in „%3“ und „%4“ in „%5“ gesammelt.</translation>
     </message>
     <message>
         <source>diagram</source>
+        <extracomment>In the class overview: the pupil skipped the diagram by its hidden shortcut.</extracomment>
         <translation>Schaubild</translation>
     </message>
     <message>
         <source>word fill</source>
+        <extracomment>In the class overview: the pupil filled the words by their hidden shortcut.</extracomment>
         <translation>Lückentext</translation>
     </message>
     <message>
         <source>none</source>
+        <extracomment>In the class overview: no hidden shortcut was used.</extracomment>
         <translation>keine</translation>
     </message>
     <message>
@@ -101,6 +114,7 @@
     </message>
     <message>
         <source>Wrong at the first check, blank by blank (number of pupils)</source>
+        <extracomment>The class overview&apos;s chart: how many pupils had each blank wrong at the first check.</extracomment>
         <translation>Falsch bei der ersten Prüfung, Lücke für Lücke (Anzahl der Schüler)</translation>
     </message>
     <message>
@@ -154,6 +168,62 @@
     <message>
         <source>The OpenSSL library %1 lacks PKCS5_PBKDF2_HMAC or EVP_sha256.</source>
         <translation>Der OpenSSL-Bibliothek %1 fehlt PKCS5_PBKDF2_HMAC oder EVP_sha256.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPrintJob</name>
+    <message>
+        <source>No printer is set up on this computer.</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet.</translation>
+    </message>
+    <message>
+        <source>The page could not be written to %1.</source>
+        <translation>Die Seite konnte nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The page could not be printed.</source>
+        <translation>Die Seite konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>Die Seite konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>The print system of this computer is not running, so no printer can be reached.</source>
+        <translation>Das Drucksystem dieses Computers läuft nicht, deshalb ist kein Drucker erreichbar.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting pages.</source>
+        <translation>Der Drucker %1 nimmt keine Seiten an.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused.</source>
+        <translation>Der Drucker %1 ist angehalten.</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not print the page.</source>
+        <translation>Der Drucker %1 konnte die Seite nicht drucken.</translation>
+    </message>
+    <message>
+        <source>The printer %1 took the page but then stopped answering. The page may still come out later, so look at the printer before you try again.</source>
+        <extracomment>The print system took the page and then went silent; the program cancelled it as far as it could. %1 is the printer&apos;s name.</extracomment>
+        <translation>Der Drucker %1 hat die Seite angenommen, antwortet aber nicht mehr. Die Seite kann später trotzdem noch herauskommen: Schau also am Drucker nach, bevor du es noch einmal versuchst.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>Der Drucker antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to another file, so the page was not written there.</source>
+        <translation>%1 ist ein Verweis auf eine andere Datei, deshalb wurde die Seite dort nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, so the page was not written there.</source>
+        <translation>%1 ist ein Ordner, deshalb wurde die Seite dort nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file, so the page was not written there.</source>
+        <translation>%1 ist keine gewöhnliche Datei, deshalb wurde die Seite dort nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -258,61 +328,10 @@
         <extracomment>The title of the box that tells of a printing fault.</extracomment>
         <translation>Drucken</translation>
     </message>
-</context>
-<context>
-    <name>PdfPrintJob</name>
     <message>
-        <source>No printer is set up on this computer.</source>
-        <translation>Auf diesem Computer ist kein Drucker eingerichtet.</translation>
-    </message>
-    <message>
-        <source>The page could not be written to %1.</source>
-        <translation>Die Seite konnte nicht in %1 geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>The page could not be printed.</source>
-        <translation>Die Seite konnte nicht gedruckt werden.</translation>
-    </message>
-    <message>
-        <source>The page could not be drawn.</source>
-        <translation>Die Seite konnte nicht gezeichnet werden.</translation>
-    </message>
-    <message>
-        <source>The print system of this computer is not running, so no printer can be reached.</source>
-        <translation>Das Drucksystem dieses Computers läuft nicht, deshalb ist kein Drucker erreichbar.</translation>
-    </message>
-    <message>
-        <source>The printer %1 is not accepting pages.</source>
-        <translation>Der Drucker %1 nimmt keine Seiten an.</translation>
-    </message>
-    <message>
-        <source>The printer %1 is paused.</source>
-        <translation>Der Drucker %1 ist angehalten.</translation>
-    </message>
-    <message>
-        <source>The printer %1 could not print the page.</source>
-        <translation>Der Drucker %1 konnte die Seite nicht drucken.</translation>
-    </message>
-    <message>
-        <source>The printer %1 took the page but then stopped answering. The page may still come out later, so look at the printer before you try again.</source>
-        <extracomment>The print system took the page and then went silent; the program cancelled it as far as it could. %1 is the printer&apos;s name.</extracomment>
-        <translation>Der Drucker %1 hat die Seite angenommen, antwortet aber nicht mehr. Die Seite kann später trotzdem noch herauskommen: Schau also am Drucker nach, bevor du es noch einmal versuchst.</translation>
-    </message>
-    <message>
-        <source>The printer does not answer.</source>
-        <translation>Der Drucker antwortet nicht.</translation>
-    </message>
-    <message>
-        <source>%1 is a link to another file, so the page was not written there.</source>
-        <translation>%1 ist ein Verweis auf eine andere Datei, deshalb wurde die Seite dort nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>%1 is a folder, so the page was not written there.</source>
-        <translation>%1 ist ein Ordner, deshalb wurde die Seite dort nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>%1 is not a plain file, so the page was not written there.</source>
-        <translation>%1 ist keine gewöhnliche Datei, deshalb wurde die Seite dort nicht gespeichert.</translation>
+        <source>The page may not have been printed.</source>
+        <extracomment>Told when the printer took the page and then fell silent; the reason follows.</extracomment>
+        <translation>Die Seite wurde vielleicht nicht gedruckt.</translation>
     </message>
 </context>
 <context>
@@ -355,6 +374,7 @@
     </message>
     <message>
         <source>The results folder &quot;%1&quot; is shared, but not set up to keep each pupil&apos;s pages from the others: it needs the set-group-ID and sticky bits (chmod 3773).</source>
+        <extracomment>Told when the teacher&apos;s shared results folder lacks the set-up that keeps pages safe.</extracomment>
         <translation>Der Ergebnisordner „%1“ wird gemeinsam benutzt, ist aber nicht so eingerichtet, dass die Seiten jedes Schülers vor den anderen sicher sind: Er braucht das Set-Group-ID- und das Sticky-Bit (chmod 3773).</translation>
     </message>
 </context>
@@ -803,7 +823,6 @@ Kohlenstoff kreist und bildet </translation>
     </message>
     <message>
         <source>(blank %1)</source>
-        <extracomment>Read aloud by a screen reader in place of the word blank %1 hides.</extracomment>
         <translation>(Lücke %1)</translation>
     </message>
     <message>

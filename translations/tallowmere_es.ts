@@ -5,14 +5,19 @@
     <name>ClassResults</name>
     <message>
         <source>&quot;%1&quot; in &quot;%2&quot; cannot be read as a results list, so it was left as it is and nothing was written.</source>
+        <extracomment>The collect command&apos;s report: an earlier results.csv it cannot read is left alone.</extracomment>
         <translation>«%1» en «%2» no se puede leer como lista de resultados, así que se ha dejado como está y no se ha escrito nada.</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot;: %2.</source>
+        <extracomment>The collect command&apos;s report: a file of the folder it did not take, and why.
+----------
+Why a PDF in the results folder was skipped: the program files none alone.</extracomment>
         <translation>Omitido «%1»: %2.</translation>
     </message>
     <message>
         <source>not a plain file</source>
+        <extracomment>Why a file was skipped: a link, a folder, a FIFO or a device.</extracomment>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
@@ -37,10 +42,12 @@
     </message>
     <message>
         <source>&quot;%1&quot; says it was filed by %2, but it belongs to %3: it is listed under %3.</source>
+        <extracomment>The collect command&apos;s report: a record that names an account other than its owner.</extracomment>
         <translation>«%1» dice que lo guardó %2, pero pertenece a %3: figura a nombre de %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be written in &quot;%2&quot;: %3. Collect into a folder of your own instead, with --into FOLDER.</source>
+        <extracomment>The collect command&apos;s report: a file it may not replace, and what to do.</extracomment>
         <translation>«%1» no se puede escribir en «%2»: %3. Reúna los resultados en una carpeta propia, con --into CARPETA.</translation>
     </message>
     <message>
@@ -49,10 +56,12 @@
     </message>
     <message>
         <source>The results folder &quot;%1&quot; cannot be opened: %2.</source>
+        <extracomment>The collect command&apos;s report: the folder named on its command line cannot be opened.</extracomment>
         <translation>La carpeta de resultados «%1» no se puede abrir: %2.</translation>
     </message>
     <message>
         <source>The results folder &quot;%1&quot; cannot be listed: %2. The teacher&apos;s account needs to be in the folder&apos;s group, and the group needs to read it.</source>
+        <extracomment>The collect command&apos;s report: the teacher&apos;s account may not list the folder.</extracomment>
         <translation>No se puede listar la carpeta de resultados «%1»: %2. La cuenta del profesor tiene que pertenecer al grupo de la carpeta, y el grupo tiene que poder leerla.</translation>
     </message>
     <message>
@@ -65,18 +74,22 @@
     </message>
     <message>
         <source>Collected %1 records and %2 lines into &quot;%3&quot; and &quot;%4&quot; in &quot;%5&quot;.</source>
+        <extracomment>The collect command&apos;s report once both files are written.</extracomment>
         <translation>Se han reunido %1 fichas y %2 líneas en «%3» y «%4» en «%5».</translation>
     </message>
     <message>
         <source>diagram</source>
+        <extracomment>In the class overview: the pupil skipped the diagram by its hidden shortcut.</extracomment>
         <translation>esquema</translation>
     </message>
     <message>
         <source>word fill</source>
+        <extracomment>In the class overview: the pupil filled the words by their hidden shortcut.</extracomment>
         <translation>texto con huecos</translation>
     </message>
     <message>
         <source>none</source>
+        <extracomment>In the class overview: no hidden shortcut was used.</extracomment>
         <translation>ninguno</translation>
     </message>
     <message>
@@ -101,6 +114,7 @@
     </message>
     <message>
         <source>Wrong at the first check, blank by blank (number of pupils)</source>
+        <extracomment>The class overview&apos;s chart: how many pupils had each blank wrong at the first check.</extracomment>
         <translation>Mal en la primera comprobación, hueco por hueco (número de alumnos)</translation>
     </message>
     <message>
@@ -154,6 +168,62 @@
     <message>
         <source>The OpenSSL library %1 lacks PKCS5_PBKDF2_HMAC or EVP_sha256.</source>
         <translation>A la biblioteca OpenSSL %1 le falta PKCS5_PBKDF2_HMAC o EVP_sha256.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPrintJob</name>
+    <message>
+        <source>No printer is set up on this computer.</source>
+        <translation>No hay ninguna impresora configurada en este ordenador.</translation>
+    </message>
+    <message>
+        <source>The page could not be written to %1.</source>
+        <translation>No se pudo escribir la página en %1.</translation>
+    </message>
+    <message>
+        <source>The page could not be printed.</source>
+        <translation>No se pudo imprimir la página.</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>No se ha podido dibujar la página.</translation>
+    </message>
+    <message>
+        <source>The print system of this computer is not running, so no printer can be reached.</source>
+        <translation>El sistema de impresión de este ordenador no está en marcha, así que no se puede llegar a ninguna impresora.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting pages.</source>
+        <translation>La impresora %1 no acepta páginas.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused.</source>
+        <translation>La impresora %1 está en pausa.</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not print the page.</source>
+        <translation>La impresora %1 no ha podido imprimir la página.</translation>
+    </message>
+    <message>
+        <source>The printer %1 took the page but then stopped answering. The page may still come out later, so look at the printer before you try again.</source>
+        <extracomment>The print system took the page and then went silent; the program cancelled it as far as it could. %1 is the printer&apos;s name.</extracomment>
+        <translation>La impresora %1 ha recibido la página, pero ha dejado de responder. Puede que la página salga más tarde, así que mira en la impresora antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>La impresora no responde.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to another file, so the page was not written there.</source>
+        <translation>%1 es un enlace a otro archivo, así que la página no se ha guardado allí.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, so the page was not written there.</source>
+        <translation>%1 es una carpeta, así que la página no se ha guardado allí.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file, so the page was not written there.</source>
+        <translation>%1 no es un archivo normal, así que la página no se ha guardado allí.</translation>
     </message>
 </context>
 <context>
@@ -258,61 +328,10 @@
         <extracomment>The title of the box that tells of a printing fault.</extracomment>
         <translation>Impresión</translation>
     </message>
-</context>
-<context>
-    <name>PdfPrintJob</name>
     <message>
-        <source>No printer is set up on this computer.</source>
-        <translation>No hay ninguna impresora configurada en este ordenador.</translation>
-    </message>
-    <message>
-        <source>The page could not be written to %1.</source>
-        <translation>No se pudo escribir la página en %1.</translation>
-    </message>
-    <message>
-        <source>The page could not be printed.</source>
-        <translation>No se pudo imprimir la página.</translation>
-    </message>
-    <message>
-        <source>The page could not be drawn.</source>
-        <translation>No se ha podido dibujar la página.</translation>
-    </message>
-    <message>
-        <source>The print system of this computer is not running, so no printer can be reached.</source>
-        <translation>El sistema de impresión de este ordenador no está en marcha, así que no se puede llegar a ninguna impresora.</translation>
-    </message>
-    <message>
-        <source>The printer %1 is not accepting pages.</source>
-        <translation>La impresora %1 no acepta páginas.</translation>
-    </message>
-    <message>
-        <source>The printer %1 is paused.</source>
-        <translation>La impresora %1 está en pausa.</translation>
-    </message>
-    <message>
-        <source>The printer %1 could not print the page.</source>
-        <translation>La impresora %1 no ha podido imprimir la página.</translation>
-    </message>
-    <message>
-        <source>The printer %1 took the page but then stopped answering. The page may still come out later, so look at the printer before you try again.</source>
-        <extracomment>The print system took the page and then went silent; the program cancelled it as far as it could. %1 is the printer&apos;s name.</extracomment>
-        <translation>La impresora %1 ha recibido la página, pero ha dejado de responder. Puede que la página salga más tarde, así que mira en la impresora antes de volver a intentarlo.</translation>
-    </message>
-    <message>
-        <source>The printer does not answer.</source>
-        <translation>La impresora no responde.</translation>
-    </message>
-    <message>
-        <source>%1 is a link to another file, so the page was not written there.</source>
-        <translation>%1 es un enlace a otro archivo, así que la página no se ha guardado allí.</translation>
-    </message>
-    <message>
-        <source>%1 is a folder, so the page was not written there.</source>
-        <translation>%1 es una carpeta, así que la página no se ha guardado allí.</translation>
-    </message>
-    <message>
-        <source>%1 is not a plain file, so the page was not written there.</source>
-        <translation>%1 no es un archivo normal, así que la página no se ha guardado allí.</translation>
+        <source>The page may not have been printed.</source>
+        <extracomment>Told when the printer took the page and then fell silent; the reason follows.</extracomment>
+        <translation>Puede que la página no se haya impreso.</translation>
     </message>
 </context>
 <context>
@@ -355,6 +374,7 @@
     </message>
     <message>
         <source>The results folder &quot;%1&quot; is shared, but not set up to keep each pupil&apos;s pages from the others: it needs the set-group-ID and sticky bits (chmod 3773).</source>
+        <extracomment>Told when the teacher&apos;s shared results folder lacks the set-up that keeps pages safe.</extracomment>
         <translation>La carpeta de resultados «%1» es compartida, pero no está configurada para proteger las páginas de cada alumno de los demás: necesita los bits set-group-ID y sticky (chmod 3773).</translation>
     </message>
 </context>
@@ -802,7 +822,6 @@ carbono circula y tenemos: </translation>
     </message>
     <message>
         <source>(blank %1)</source>
-        <extracomment>Read aloud by a screen reader in place of the word blank %1 hides.</extracomment>
         <translation>(hueco %1)</translation>
     </message>
     <message>

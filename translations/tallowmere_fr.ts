@@ -5,14 +5,19 @@
     <name>ClassResults</name>
     <message>
         <source>&quot;%1&quot; in &quot;%2&quot; cannot be read as a results list, so it was left as it is and nothing was written.</source>
+        <extracomment>The collect command&apos;s report: an earlier results.csv it cannot read is left alone.</extracomment>
         <translation>« %1 » dans « %2 » ne peut pas être lu comme une liste de résultats ; il est laissé tel quel et rien n’a été écrit.</translation>
     </message>
     <message>
         <source>Skipped &quot;%1&quot;: %2.</source>
+        <extracomment>The collect command&apos;s report: a file of the folder it did not take, and why.
+----------
+Why a PDF in the results folder was skipped: the program files none alone.</extracomment>
         <translation>Ignoré « %1 » : %2.</translation>
     </message>
     <message>
         <source>not a plain file</source>
+        <extracomment>Why a file was skipped: a link, a folder, a FIFO or a device.</extracomment>
         <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
@@ -37,10 +42,12 @@
     </message>
     <message>
         <source>&quot;%1&quot; says it was filed by %2, but it belongs to %3: it is listed under %3.</source>
+        <extracomment>The collect command&apos;s report: a record that names an account other than its owner.</extracomment>
         <translation>« %1 » dit avoir été déposé par %2, mais il appartient à %3 : il est inscrit au nom de %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be written in &quot;%2&quot;: %3. Collect into a folder of your own instead, with --into FOLDER.</source>
+        <extracomment>The collect command&apos;s report: a file it may not replace, and what to do.</extracomment>
         <translation>« %1 » ne peut pas être écrit dans « %2 » : %3. Rassemblez plutôt les résultats dans un dossier à vous, avec --into DOSSIER.</translation>
     </message>
     <message>
@@ -49,10 +56,12 @@
     </message>
     <message>
         <source>The results folder &quot;%1&quot; cannot be opened: %2.</source>
+        <extracomment>The collect command&apos;s report: the folder named on its command line cannot be opened.</extracomment>
         <translation>Le dossier des résultats « %1 » ne peut pas être ouvert : %2.</translation>
     </message>
     <message>
         <source>The results folder &quot;%1&quot; cannot be listed: %2. The teacher&apos;s account needs to be in the folder&apos;s group, and the group needs to read it.</source>
+        <extracomment>The collect command&apos;s report: the teacher&apos;s account may not list the folder.</extracomment>
         <translation>Le contenu du dossier des résultats « %1 » ne peut pas être listé : %2. Le compte de l’enseignant doit faire partie du groupe du dossier, et ce groupe doit pouvoir le lire.</translation>
     </message>
     <message>
@@ -65,18 +74,22 @@
     </message>
     <message>
         <source>Collected %1 records and %2 lines into &quot;%3&quot; and &quot;%4&quot; in &quot;%5&quot;.</source>
+        <extracomment>The collect command&apos;s report once both files are written.</extracomment>
         <translation>%1 fiches et %2 lignes rassemblées dans « %3 » et « %4 » dans « %5 ».</translation>
     </message>
     <message>
         <source>diagram</source>
+        <extracomment>In the class overview: the pupil skipped the diagram by its hidden shortcut.</extracomment>
         <translation>schéma</translation>
     </message>
     <message>
         <source>word fill</source>
+        <extracomment>In the class overview: the pupil filled the words by their hidden shortcut.</extracomment>
         <translation>texte à trous</translation>
     </message>
     <message>
         <source>none</source>
+        <extracomment>In the class overview: no hidden shortcut was used.</extracomment>
         <translation>aucun</translation>
     </message>
     <message>
@@ -101,6 +114,7 @@
     </message>
     <message>
         <source>Wrong at the first check, blank by blank (number of pupils)</source>
+        <extracomment>The class overview&apos;s chart: how many pupils had each blank wrong at the first check.</extracomment>
         <translation>Faux à la première vérification, trou par trou (nombre d’élèves)</translation>
     </message>
     <message>
@@ -154,6 +168,62 @@
     <message>
         <source>The OpenSSL library %1 lacks PKCS5_PBKDF2_HMAC or EVP_sha256.</source>
         <translation>Il manque PKCS5_PBKDF2_HMAC ou EVP_sha256 à la bibliothèque OpenSSL %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPrintJob</name>
+    <message>
+        <source>No printer is set up on this computer.</source>
+        <translation>Aucune imprimante n&apos;est installée sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The page could not be written to %1.</source>
+        <translation>La page n&apos;a pas pu être écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>The page could not be printed.</source>
+        <translation>La page n&apos;a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>The page could not be drawn.</source>
+        <translation>La page n&apos;a pas pu être dessinée.</translation>
+    </message>
+    <message>
+        <source>The print system of this computer is not running, so no printer can be reached.</source>
+        <translation>Le système d&apos;impression de cet ordinateur ne fonctionne pas : aucune imprimante n&apos;est joignable.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not accepting pages.</source>
+        <translation>L&apos;imprimante %1 n&apos;accepte pas de pages.</translation>
+    </message>
+    <message>
+        <source>The printer %1 is paused.</source>
+        <translation>L&apos;imprimante %1 est en pause.</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not print the page.</source>
+        <translation>L&apos;imprimante %1 n&apos;a pas pu imprimer la page.</translation>
+    </message>
+    <message>
+        <source>The printer %1 took the page but then stopped answering. The page may still come out later, so look at the printer before you try again.</source>
+        <extracomment>The print system took the page and then went silent; the program cancelled it as far as it could. %1 is the printer&apos;s name.</extracomment>
+        <translation>L&apos;imprimante %1 a reçu la page, mais elle ne répond plus. La page peut encore sortir plus tard : va voir à l&apos;imprimante avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>The printer does not answer.</source>
+        <translation>L&apos;imprimante ne répond pas.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to another file, so the page was not written there.</source>
+        <translation>%1 est un lien vers un autre fichier : la page n&apos;y a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder, so the page was not written there.</source>
+        <translation>%1 est un dossier : la page n&apos;y a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file, so the page was not written there.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire : la page n&apos;y a pas été enregistrée.</translation>
     </message>
 </context>
 <context>
@@ -258,61 +328,10 @@
         <extracomment>The title of the box that tells of a printing fault.</extracomment>
         <translation>Impression</translation>
     </message>
-</context>
-<context>
-    <name>PdfPrintJob</name>
     <message>
-        <source>No printer is set up on this computer.</source>
-        <translation>Aucune imprimante n&apos;est installée sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>The page could not be written to %1.</source>
-        <translation>La page n&apos;a pas pu être écrite dans %1.</translation>
-    </message>
-    <message>
-        <source>The page could not be printed.</source>
-        <translation>La page n&apos;a pas pu être imprimée.</translation>
-    </message>
-    <message>
-        <source>The page could not be drawn.</source>
-        <translation>La page n&apos;a pas pu être dessinée.</translation>
-    </message>
-    <message>
-        <source>The print system of this computer is not running, so no printer can be reached.</source>
-        <translation>Le système d&apos;impression de cet ordinateur ne fonctionne pas : aucune imprimante n&apos;est joignable.</translation>
-    </message>
-    <message>
-        <source>The printer %1 is not accepting pages.</source>
-        <translation>L&apos;imprimante %1 n&apos;accepte pas de pages.</translation>
-    </message>
-    <message>
-        <source>The printer %1 is paused.</source>
-        <translation>L&apos;imprimante %1 est en pause.</translation>
-    </message>
-    <message>
-        <source>The printer %1 could not print the page.</source>
-        <translation>L&apos;imprimante %1 n&apos;a pas pu imprimer la page.</translation>
-    </message>
-    <message>
-        <source>The printer %1 took the page but then stopped answering. The page may still come out later, so look at the printer before you try again.</source>
-        <extracomment>The print system took the page and then went silent; the program cancelled it as far as it could. %1 is the printer&apos;s name.</extracomment>
-        <translation>L&apos;imprimante %1 a reçu la page, mais elle ne répond plus. La page peut encore sortir plus tard : va voir à l&apos;imprimante avant de réessayer.</translation>
-    </message>
-    <message>
-        <source>The printer does not answer.</source>
-        <translation>L&apos;imprimante ne répond pas.</translation>
-    </message>
-    <message>
-        <source>%1 is a link to another file, so the page was not written there.</source>
-        <translation>%1 est un lien vers un autre fichier : la page n&apos;y a pas été enregistrée.</translation>
-    </message>
-    <message>
-        <source>%1 is a folder, so the page was not written there.</source>
-        <translation>%1 est un dossier : la page n&apos;y a pas été enregistrée.</translation>
-    </message>
-    <message>
-        <source>%1 is not a plain file, so the page was not written there.</source>
-        <translation>%1 n&apos;est pas un fichier ordinaire : la page n&apos;y a pas été enregistrée.</translation>
+        <source>The page may not have been printed.</source>
+        <extracomment>Told when the printer took the page and then fell silent; the reason follows.</extracomment>
+        <translation>La page n’a peut-être pas été imprimée.</translation>
     </message>
 </context>
 <context>
@@ -355,6 +374,7 @@
     </message>
     <message>
         <source>The results folder &quot;%1&quot; is shared, but not set up to keep each pupil&apos;s pages from the others: it needs the set-group-ID and sticky bits (chmod 3773).</source>
+        <extracomment>Told when the teacher&apos;s shared results folder lacks the set-up that keeps pages safe.</extracomment>
         <translation>Le dossier des résultats « %1 » est partagé, mais il n’est pas configuré pour protéger les pages de chaque élève des autres : il lui faut les bits set-group-ID et sticky (chmod 3773).</translation>
     </message>
 </context>
@@ -803,7 +823,6 @@ carbone circule et nous avons : </translation>
     </message>
     <message>
         <source>(blank %1)</source>
-        <extracomment>Read aloud by a screen reader in place of the word blank %1 hides.</extracomment>
         <translation>(trou %1)</translation>
     </message>
     <message>

@@ -19,6 +19,16 @@ struct PrintedSummary {
     Q_DECLARE_TR_FUNCTIONS(PrintedSummary)
 };
 
+// The first line of the box that tells of a page that did not print, or may not have.
+QString headlineFor(toolkit::PrintJob::PageFate fate)
+{
+    if (fate == toolkit::PrintJob::PageFate::Unknown)
+        //: Told when the printer took the page and then fell silent; the reason follows.
+        return PrintedSummary::tr("The page may not have been printed.");
+    //: Told when the printer or the PDF file refused the page; the reason follows.
+    return PrintedSummary::tr("The page was not printed.");
+}
+
 // Names so long that their lines would push the text off the sheet are printed cut short,
 // ending in an ellipsis: at most mostCharacters characters in at most mostNameLines lines of
 // their own, and so that the "Done by" line takes at most mostPageLines lines of the sheet as
@@ -82,12 +92,11 @@ void printSummaryPage(const QString& pupilNames, int goes, QObject* context,
                       std::function<void(bool printed)> done)
 {
     // The screen is given back before the stop box tells why nothing was printed.
-    const auto report = [done = std::move(done)](bool printed, const QString& error) {
-        done(printed);
-        if (!printed) {
-            //: Told when the printer or the PDF file refused the page; the reason follows.
-            toolkit::dialogs().message({.text = PrintedSummary::tr("The page was not printed.") +
-                                                QStringLiteral("\n\n") + error,
+    using PageFate = toolkit::PrintJob::PageFate;
+    const auto report = [done = std::move(done)](PageFate fate, const QString& error) {
+        done(fate == PageFate::Printed);
+        if (fate != PageFate::Printed) {
+            toolkit::dialogs().message({.text = headlineFor(fate) + QStringLiteral("\n\n") + error,
                                         //: The title of the box that tells of a printing fault.
                                         .title = PrintedSummary::tr("Printing"),
                                         .icon = toolkit::Icon::Stop});
@@ -95,7 +104,7 @@ void printSummaryPage(const QString& pupilNames, int goes, QObject* context,
     };
     std::unique_ptr<toolkit::PrintJob> job = printJobFor(pupilNames, goes);
     if (!job->begin()) {
-        report(false, job->error());
+        report(PageFate::NotPrinted, job->error());
         return;
     }
     printSummary(*job, pupilNames, goes);

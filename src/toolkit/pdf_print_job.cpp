@@ -233,13 +233,26 @@ void PdfPrintJob::send(QObject* context, Sent sent)
         return;
     }
     if (!finishPage()) {
-        sent(false, error_);
+        sent(PageFate::NotPrinted, error_);
         return;
     }
-    startSendingToDefaultPrinter(
-        page_.data(), context, [sent = std::move(sent)](const CupsResult& result) {
-            sent(result.outcome == CupsResult::Outcome::Printed, describe(result));
-        });
+    startSendingToDefaultPrinter(page_.data(), context,
+                                 [sent = std::move(sent)](const CupsResult& result) {
+                                     sent(fateOf(result), describe(result));
+                                 });
+}
+
+PrintJob::PageFate PdfPrintJob::fateOf(const CupsResult& result)
+{
+    switch (result.outcome) {
+    case CupsResult::Outcome::Printed:
+        return PageFate::Printed;
+    case CupsResult::Outcome::NoAnswerAfterSending:
+        return PageFate::Unknown;
+    default:
+        break;
+    }
+    return PageFate::NotPrinted;
 }
 
 QString PdfPrintJob::describe(const CupsResult& result)

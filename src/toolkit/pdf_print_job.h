@@ -47,6 +47,7 @@ public:
 
     // What the pupil is told about a page that did not reach the printer.
     static QString describe(const CupsResult& result);
+    static PageFate fateOf(const CupsResult& result);
 
 private:
     bool toFile() const { return !pdfFile_.isEmpty(); }

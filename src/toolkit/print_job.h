@@ -28,8 +28,11 @@ public:
     virtual bool end() = 0;
     virtual QString error() const = 0;
 
-    // Called once the page has gone or failed: whether it counts as printed, and if not, why.
-    using Sent = std::function<void(bool printed, const QString& error)>;
+    // How a page that was sent ended. A printer that took the page and then fell silent leaves
+    // it unknown: the page may still come out.
+    enum class PageFate { Printed, NotPrinted, Unknown };
+    // Called once the page has gone or failed: how it ended, and if not printed, why.
+    using Sent = std::function<void(PageFate fate, const QString& error)>;
     // Sends the page without holding up the caller: `sent` is called at once by a job that
     // finishes at once, and otherwise later on this thread, while `context` lives. The job
     // itself may be dropped as soon as this returns.
@@ -37,8 +40,8 @@ public:
     virtual void send(QObject* context, Sent sent) // NOLINT(performance-unnecessary-value-param)
     {
         Q_UNUSED(context);
-        const bool printed = end();
-        sent(printed, error());
+        const PageFate fate = end() ? PageFate::Printed : PageFate::NotPrinted;
+        sent(fate, error());
     }
 };
 

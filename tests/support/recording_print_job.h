@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <utility>
 
 struct PrintedLine {
     qreal points = 0;
@@ -15,10 +16,11 @@ struct PrintedLine {
 using PrintedPage = QList<PrintedLine>;
 
 // A printer that keeps every line it is asked to print, with its size and position, and hands
-// the page over only when the job ends well. It can be told to fail at the start or the end.
+// the page over only when the job ends well. It can be told to fail at the start or the end,
+// or to take the page and fall silent, so that nobody knows whether it printed.
 class RecordingPrintJob : public toolkit::PrintJob {
 public:
-    enum class Failure { None, AtBegin, AtEnd };
+    enum class Failure { None, AtBegin, AtEnd, SilentAfterTaking };
 
     RecordingPrintJob(QList<PrintedPage>* printed = nullptr, Failure failure = Failure::None)
         : printed_(printed), failure_(failure)
@@ -46,6 +48,14 @@ public:
         return true;
     }
     QString error() const override { return QStringLiteral("The test printer is out of paper."); }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): overrides a by-value Sent
+    void send(QObject* context, Sent sent) override
+    {
+        if (failure_ == Failure::SilentAfterTaking)
+            sent(PageFate::Unknown, QStringLiteral("The test printer stopped answering."));
+        else
+            PrintJob::send(context, std::move(sent));
+    }
 
     PrintedPage lines;
 
