@@ -4,6 +4,7 @@
 #include "toolkit/dialogs.h"
 #include "toolkit/fonts.h"
 #include "toolkit/form.h"
+#include "toolkit/frame_state.h"
 #include "toolkit/screens.h"
 #include "toolkit/surface.h"
 #include "toolkit/text_wrap.h"
@@ -22,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <QtMath>
 #include <functional>
 #include <tuple>
@@ -196,6 +198,8 @@ private slots:
     void unloadDiscardsState();
     void handlerMayUnloadItsOwnScreen();
     void disabledScreenIgnoresItsFrameClose();
+    void fixedWindowGrowsOnlyForAMaximiseBeingTakenBack_data();
+    void fixedWindowGrowsOnlyForAMaximiseBeingTakenBack();
     void endRunsNoUnload();
 
     void titleButtonIconsAreDrawnInsideTheirSquare_data();
@@ -798,6 +802,41 @@ void TestToolkit::handlerMayUnloadItsOwnScreen()
     QVERIFY2(alive, "the screen lives until its handler has returned");
     Program::settle();
     QVERIFY(!alive);
+}
+
+void TestToolkit::fixedWindowGrowsOnlyForAMaximiseBeingTakenBack_data()
+{
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("a maximise the platform reports back") << true;
+    QTest::newRow("a maximise the compositor refuses, never reported") << false;
+}
+
+// A fixed-size window asked to maximise by a frame of the program's own may grow to the size a
+// compositor sends, so that the compositor has no cause to end the program; once the maximise
+// is taken back or refused, the window is of fixed size again and cannot be dragged larger.
+void TestToolkit::fixedWindowGrowsOnlyForAMaximiseBeingTakenBack()
+{
+    QFETCH(bool, reported);
+    QWidget window;
+    const QSize fixed(200, 100);
+    window.setFixedSize(fixed);
+    const FrameStateKeeper keeper(
+        window, [](Qt::WindowStates seen) { return seen.testFlag(Qt::WindowMaximized); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWindow* handle = window.windowHandle();
+
+    if (reported)
+        handle->setWindowState(Qt::WindowMaximized);
+    else
+        // The frame's request, which the platform reports only once it is carried out.
+        emit handle->windowStateChanged(Qt::WindowMaximized);
+    QCOMPARE(handle->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+
+    QTRY_COMPARE(handle->maximumSize(), fixed);
+    QCOMPARE(handle->windowStates(), Qt::WindowNoState);
+    QCOMPARE(window.windowState(), Qt::WindowNoState);
+    QTRY_COMPARE(window.size(), fixed);
 }
 
 void TestToolkit::disabledScreenIgnoresItsFrameClose()

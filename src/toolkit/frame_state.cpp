@@ -14,6 +14,7 @@ namespace {
 
 constexpr Qt::WindowStates minimisedOrMaximised = Qt::WindowMinimized | Qt::WindowMaximized;
 constexpr QSize unbounded(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+constexpr int refusedMaximiseAfter = 1000; // milliseconds
 
 Qt::WindowStates statesByAnyone(const QWidget& window)
 {
@@ -59,7 +60,7 @@ void FrameStateKeeper::follow(QWindow* handle)
     roomMade_ = false;
     if (handle)
         connection_ = connect(handle, &QWindow::windowStateChanged, this,
-                              [this, handle] { stateChanged(handle->windowStates()); });
+                              [this](Qt::WindowState seen) { stateChanged(seen); });
 }
 
 void FrameStateKeeper::stateChanged(Qt::WindowStates seen)
@@ -82,6 +83,13 @@ void FrameStateKeeper::takeBack(Qt::WindowStates seen)
         handle->setWindowStates(handle->windowStates() & ~minimisedOrMaximised);
     if (carriedOutMaximise)
         keepToTheDesignsSize();
+    else if (roomMade_)
+        // A compositor that refuses the maximise says nothing: one that carries it out does so
+        // within a round trip.
+        QTimer::singleShot(refusedMaximiseAfter, this, [this] {
+            if (!window_.windowState().testFlag(Qt::WindowMaximized))
+                keepToTheDesignsSize();
+        });
     if (minimised && mapsAfreshToComeBack()) {
         window_.hide();
         window_.show();
