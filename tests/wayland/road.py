@@ -267,16 +267,19 @@ def congratulations_stay_above_a_click_on_the_word_fill(desktop, reader, main):
 def comes_back_from_its_title_bar(desktop, reader, title):
     """A window that asks for neither minimise nor maximise is back at once from both, and in
     its own size."""
+    def size(view):
+        return view[2] - view[0], view[3] - view[1]
+
     shown = reader.wait_for("weston to show '%s'" % title, lambda: desktop.views().get(title))
-    size = (shown[2] - shown[0], shown[3] - shown[1])
     for button in ("minimise", "maximise"):
+        mark = len(reader.heard)
         desktop.press_title_button(title, button)
-        reader.pump(0.5)
-        back = reader.wait_for("'%s' to come back after its %s button" % (title, button),
-                               lambda: desktop.views().get(title))
-        check((back[2] - back[0], back[3] - back[1]) == size,
-              "'%s' is %dx%d after its %s button, not %dx%d" % (
-                  title, back[2] - back[0], back[3] - back[1], button, *size))
+        if button == "minimise":
+            # Opened afresh, it is active again.
+            atspi.expect_opened(reader, mark, title)
+        reader.wait_for("'%s' to be back at its own size after its %s button" % (
+            title, button), lambda: (lambda view: view and size(view) == size(shown))(
+                desktop.views().get(title)))
     reader.wait_for("'%s' to be active again" % title, lambda: [
         w for w in reader.windows() if w.name.strip() == title
         and w.getState().contains(reader.pyatspi.STATE_ACTIVE)])
