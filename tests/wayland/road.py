@@ -135,10 +135,10 @@ class WaylandDesktop(atspi.Desktop):
                     "XDG_RUNTIME_DIR": self.runtime, "DISPLAY": None}
         # Qt's Wayland platform leaves allocations behind at exit, in libraries built without
         # the frame pointers that would let LeakSanitizer tell whose they are; the program's
-        # own are checked on every other road.
-        if "detect_leaks=1" in self.env.get("ASAN_OPTIONS", ""):
-            platform["ASAN_OPTIONS"] = self.env["ASAN_OPTIONS"].replace("detect_leaks=1",
-                                                                        "detect_leaks=0")
+        # own are checked on every other road. LeakSanitizer checks unless told not to, and the
+        # last word of ASAN_OPTIONS holds.
+        platform["ASAN_OPTIONS"] = ":".join(
+            filter(None, (self.env.get("ASAN_OPTIONS"), "detect_leaks=0")))
         return platform
 
     def through_xwayland(self):
