@@ -333,21 +333,22 @@ void TestWindows::boxComesBackFromItsFrame()
     showScreen<FrmIntro>();
     Program::settle();
     const QString typed = QStringLiteral("Ann");
-    Qt::WindowStates comeBackAs = state;
+    bool cameBack = false;
     bool shown = false;
     toolkit::setDialogs(nullptr);
     BoxAnswerer answerer({[&](QWidget* box) {
         if (input)
             static_cast<QInputDialog*>(box)->setTextValue(typed);
         setStateAsTheFrameDoes(*box, state);
-        QTimer::singleShot(200, box, [&, box] {
-            comeBackAs = box->windowHandle()->windowStates() | box->windowState();
-            shown = box->isVisible();
-            if (input)
-                static_cast<QInputDialog*>(box)->accept();
-            else
-                press(box, QMessageBox::Yes);
-        });
+        const auto statesNow = [box] {
+            return box->windowHandle()->windowStates() | box->windowState();
+        };
+        cameBack = QTest::qWaitFor([&] { return statesNow() == Qt::WindowNoState; });
+        shown = box->isVisible();
+        if (input)
+            static_cast<QInputDialog*>(box)->accept();
+        else
+            press(box, QMessageBox::Yes);
     }});
     QString answer;
     if (input)
@@ -363,7 +364,7 @@ void TestWindows::boxComesBackFromItsFrame()
     toolkit::setDialogs(&program_->dialogs);
 
     QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(comeBackAs, Qt::WindowNoState);
+    QVERIFY(cameBack);
     QVERIFY(shown);
     QCOMPARE(answer, typed);
 }
